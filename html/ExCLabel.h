@@ -50,7 +50,7 @@ class TCustomExLabel : public TCustomLabel {
   void TextChanged() override;
 
   // The text the label shows; its caption here.
-  virtual const std::u16string& GetSourceText() const { return GetCaption(); }
+  virtual std::u16string GetSourceText() const { return GetCaption(); }
   // Draws (or with DT_CALCRECT measures) the source text into `rect` on the label's canvas in its font; a
   // disabled label draws embossed. Nothing while the label is hidden.
   virtual void PaintCaptionText(RECT& rect, UINT flags);

@@ -147,7 +147,7 @@ bool TExHTMLLabel::UsesOwnCaption() const {
   return !FContainer || FIndex < 0 || FIndex >= FContainer->ItemCount();
 }
 
-const std::u16string& TExHTMLLabel::GetSourceText() const {
+std::u16string TExHTMLLabel::GetSourceText() const {
   return UsesOwnCaption() ? GetCaption() : FContainer->Items().Items(FIndex).GetCaption();
 }
 

@@ -48,7 +48,7 @@ class TExHTMLLabel : public TCustomExLabel {
   void SetName(const std::string& name) override;
 
   // The caption of container item ContainerIndex when there is one, else the label's own caption.
-  const std::u16string& GetSourceText() const override;
+  std::u16string GetSourceText() const override;
   // The text without markup (the renderer's text of the parsed document); the caption when IsHTML is False.
   std::u16string PlainText() const;
   // The extent of the text: the laid-out size for HTML, else what DrawTextW measures for the caption.

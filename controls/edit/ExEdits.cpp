@@ -11,21 +11,6 @@ const wchar_t* Wide(const std::u16string& text) {
   return reinterpret_cast<const wchar_t*>(text.c_str());
 }
 
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-// The first `length` UTF-16 units of `text`, without a high surrogate left alone at the end.
-std::u16string Truncated(const std::u16string& text, std::size_t length) {
-  std::u16string result = text.substr(0, length);
-  if (!result.empty() && result.size() < text.size() && IsHighSurrogate(result.back()))
-    result.pop_back();
-  return result;
-}
-
 int TextWidth(HDC dc, const std::u16string& text) {
   SIZE size{};
   if (!text.empty())
@@ -121,29 +106,10 @@ TCustomExEdit::TCustomExEdit(TComponent* owner) : TExXPThemedControl(owner) {
 // Text
 
 void TCustomExEdit::SetText(const std::u16string& text) {
-  if (IsLoading()) {
-    StoreText(text);
-    return;
-  }
-  if (text == GetText())
-    return;
-  StoreText(ApplyCharCase(text));
-  if (!FNotifyUserChangeOnly)
-    DoChange();
-  DoSelectionChange();
-}
-
-void TCustomExEdit::SetMaxLength(int value) {
-  FMaxLength = value;
-  const std::u16string& text = GetText();
-  if (value > 0 && text.size() > static_cast<std::size_t>(value))
-    SetText(Truncated(text, static_cast<std::size_t>(value)));
-}
-
-void TCustomExEdit::SetCharCase(TExEditCharCase value) {
-  FCharCase = value;
-  if (value != TExEditCharCase::eecNormal)
-    SetText(ApplyCharCase(GetText()));
+  if (IsLoading())
+    FEditor.StoreText(text);
+  else
+    FEditor.SetText(text);
 }
 
 void TCustomExEdit::SetPasswordChar(const std::u16string& value) {
@@ -151,24 +117,37 @@ void TCustomExEdit::SetPasswordChar(const std::u16string& value) {
   if (passwordChar == FPasswordChar)
     return;
   FPasswordChar = passwordChar;
+  FEditor.SetHasPasswordChar(!passwordChar.empty());
   PlaceCaret();
   Invalidate();
 }
 
-std::u16string TCustomExEdit::ApplyCharCase(std::u16string text) const {
-  if (text.empty())
-    return text;
-  auto* buffer = reinterpret_cast<wchar_t*>(text.data());
-  const auto length = static_cast<DWORD>(text.size());
-  if (FCharCase == TExEditCharCase::eecUpperCase)
-    CharUpperBuffW(buffer, length);
-  if (FCharCase == TExEditCharCase::eecLowerCase)
-    CharLowerBuffW(buffer, length);
-  return text;
+void TCustomExEdit::SetTabSpaces(int value) {
+  FTabSpaces = value;
+  FMetrics.SetTabSpaces(value);
+  Invalidate();
 }
 
-std::u16string TCustomExEdit::DisplayText() const {
-  std::u16string shown = GetText();
+void TCustomExEdit::SetRightAlignedText(bool value) {
+  FEditor.SetRightAlignedText(value);
+  Invalidate();
+}
+
+std::u16string TCustomExEdit::ConvertCase(std::u16string_view text, TExEditCharCase charCase) {
+  std::u16string converted(text);
+  if (converted.empty())
+    return converted;
+  auto* buffer = reinterpret_cast<wchar_t*>(converted.data());
+  const auto length = static_cast<DWORD>(converted.size());
+  if (charCase == TExEditCharCase::eecUpperCase)
+    CharUpperBuffW(buffer, length);
+  if (charCase == TExEditCharCase::eecLowerCase)
+    CharLowerBuffW(buffer, length);
+  return converted;
+}
+
+std::u16string TCustomExEdit::DisplayText(std::u16string_view line) const {
+  std::u16string shown(line);
   if (FPasswordChar.empty())
     return shown;
   for (char16_t& c : shown)
@@ -177,13 +156,7 @@ std::u16string TCustomExEdit::DisplayText() const {
   return shown;
 }
 
-void TCustomExEdit::StoreText(const std::u16string& text) {
-  TControl::SetText(text);
-  PlaceCaret();
-  Invalidate();
-}
-
-// Typing and deleting, at the end of the text
+// Input
 
 void TCustomExEdit::KeyPress(char16_t& key) {
   TExXPThemedControl::KeyPress(key);
@@ -191,49 +164,15 @@ void TCustomExEdit::KeyPress(char16_t& key) {
   // Backspace, tab, return, escape and delete act through their keys, not as characters.
   if (c == 0 || c == 8 || c == 9 || c == 13 || c == 27 || c == 127)
     return;
-  if (FReadOnly || c < 32)
+  if (GetReadOnly() || c < 32)
     return;
-  if (FMaxLength > 0 && GetText().size() >= static_cast<std::size_t>(FMaxLength))
-    return;
-  InsertTypedText(std::u16string(1, c));
+  FEditor.InsertTypedText(std::u16string(1, c));
 }
 
 void TCustomExEdit::KeyDown(WORD& key, TShiftState shift) {
   TExXPThemedControl::KeyDown(key, shift);
   if (key == VK_BACK)
-    Backspace();
-}
-
-void TCustomExEdit::InsertTypedText(std::u16string text) {
-  text = ApplyCharCase(std::move(text));
-  DoKeyPressEx(text);
-  if (text.empty())
-    return;
-  StoreText(GetText() + text);
-  FModified = true;
-  DoChange();
-}
-
-void TCustomExEdit::Backspace() {
-  if (FReadOnly)
-    return;
-  const std::u16string& text = GetText();
-  if (!text.empty()) {
-    // The two halves of a surrogate pair are one character.
-    const bool pair =
-        text.size() >= 2 && IsLowSurrogate(text.back()) && IsHighSurrogate(text[text.size() - 2]);
-    StoreText(text.substr(0, text.size() - (pair ? 2 : 1)));
-  }
-  FinishEdit();
-}
-
-void TCustomExEdit::FinishEdit() {
-  Invalidate();
-  if (FMaxLength > 0 && GetText().size() >= static_cast<std::size_t>(FMaxLength))
-    return;
-  FModified = true;
-  DoChange();
-  DoSelectionChange();
+    FEditor.Backspace();
 }
 
 void TCustomExEdit::DoChange() {
@@ -248,6 +187,14 @@ void TCustomExEdit::DoKeyPressEx(std::u16string& key) {
   Raise(OnKeyPressEx, this, key);
 }
 
+void TCustomExEdit::DoPasteClipboardText(std::u16string& text) {
+  Raise(OnPasteClipboardText, this, text);
+}
+
+void TCustomExEdit::DoAfterPasteClipboardText() {
+  Raise(OnAfterPasteClipboardText, this);
+}
+
 // Layout and painting
 
 void TCustomExEdit::SetAlignment(TAlignment value) {
@@ -257,12 +204,24 @@ void TCustomExEdit::SetAlignment(TAlignment value) {
 
 void TCustomExEdit::SetLeftMargin(int value) {
   SetAndRepaint(FLeftMargin, value);
+  UpdateTextArea();
   PlaceCaret();
 }
 
 void TCustomExEdit::SetRightMargin(int value) {
   SetAndRepaint(FRightMargin, value);
+  UpdateTextArea();
   PlaceCaret();
+}
+
+void TCustomExEdit::Resize() {
+  UpdateTextArea();
+  TExXPThemedControl::Resize();
+}
+
+void TCustomExEdit::UpdateTextArea() {
+  const RECT rect = ClientRect();
+  FEditor.SetTextArea(rect.left, rect.right, FLeftMargin, FRightMargin);
 }
 
 void TCustomExEdit::SetTopMargin(int value) {
@@ -320,12 +279,12 @@ void TCustomExEdit::Paint() {
   canvas.Brush().SetColor(GetBackgroundColor());
   canvas.FillRect(ClientRect());
   PaintText(canvas);
-  if (!Focused() && GetText().empty() && !FCueBanner.empty())
+  if (!Focused() && FEditor.Strings().TextLength() == 0 && !FCueBanner.empty())
     PaintCueBanner(canvas);
 }
 
 void TCustomExEdit::PaintText(TCanvas& canvas) {
-  const std::u16string shown = DisplayText();
+  const std::u16string shown = DisplayText(FEditor.Strings().Line(0));
   if (shown.empty())
     return;
   canvas.Font().Assign(*GetFont());
@@ -353,7 +312,7 @@ void TCustomExEdit::PaintCueBanner(TCanvas& canvas) {
   SetBkMode(dc, oldMode);
 }
 
-// Caret: a system caret at the end of the text while the control has the focus.
+// Caret: a system caret at the engine's caret while the control has the focus.
 
 void TCustomExEdit::CreateEditCaret() {
   const HWND window = Handle();
@@ -387,8 +346,11 @@ void TCustomExEdit::PlaceCaret() {
   TEXTMETRICW metrics{};
   if (!dc || !GetTextMetricsW(dc.Get(), &metrics))
     return;
-  const int textWidth = TextWidth(dc.Get(), DisplayText());
-  int x = TextLeft(textWidth) + textWidth;
+  const std::u16string_view line = FEditor.CaretLine(FEditor.GetCaretY());
+  const std::u16string shown = DisplayText(line);
+  const int lineWidth = TextWidth(dc.Get(), shown);
+  const auto column = static_cast<std::size_t>(FEditor.GetCaretX());
+  int x = TextLeft(lineWidth) + TextWidth(dc.Get(), shown.substr(0, column));
   // A caret beyond the text rectangle is kept out of sight.
   if (x > TextClipRect().right)
     x = -2;
@@ -517,7 +479,7 @@ LRESULT TCustomExEdit::DialogCode(LRESULT defaultCode) const {
                  DLGC_HASSETSEL;
   if (FWantTabs)
     code |= DLGC_WANTTAB;
-  if (FHandleDialogKeys || (FMultiline && FWantReturns))
+  if (FHandleDialogKeys || (GetMultiline() && FWantReturns))
     code |= DLGC_WANTALLKEYS;
   return code;
 }

@@ -1,19 +1,16 @@
 #pragma once
-// TCustomExEdit / TExEdit: the family's text box. It keeps its own text, draws it on its own background and
-// draws its own flat frame in the non-client area; TExEdit publishes the settings.
+// TCustomExEdit / TExEdit: the family's text box. Its text, caret, selection and undo history live in its own
+// text engine (TExEditor); the control shows them, draws its own flat frame in the non-client area and turns
+// input into the engine's operations. TExEdit publishes the settings.
 
 #include <string>
 
+#include "ExEditClipboardWin.h"
+#include "ExEditMetricsWin.h"
+#include "ExEditor.h"
 #include "ExXPThemedControl.h"
 #include "FlatBorderTypes.h"
 #include "FlatFrame.h"
-
-enum class TExEditCharCase : std::uint8_t { eecNormal, eecUpperCase, eecLowerCase };
-template <>
-struct TEnumNames<TExEditCharCase> {
-  static constexpr std::array<std::string_view, 3> Names{"eecNormal", "eecUpperCase", "eecLowerCase"};
-  static_assert(NamesEveryValue(Names, TExEditCharCase::eecLowerCase));
-};
 
 enum class TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 template <>
@@ -27,7 +24,7 @@ using TExKeyPressExEvent = TEvent<std::u16string& /*Key*/>;
 // Sender and the clipboard text about to be pasted, which the handler may change.
 using TExPasteClipboardEvent = TEvent<std::u16string& /*AClipboardText*/>;
 
-class TCustomExEdit : public TExXPThemedControl {
+class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   OVANTA_CLASS(TCustomExEdit)
 
  public:
@@ -35,32 +32,34 @@ class TCustomExEdit : public TExXPThemedControl {
   // The text and the cue text are drawn over the background: buffered, the box never flickers.
   bool PaintsBuffered() const override { return true; }
 
-  // The whole text. Set by code: CharCase applies, and OnChange is raised only without NotifyUserChangeOnly.
-  void SetText(const std::u16string& text);
+  // The whole text, paragraphs joined by CR LF. Set by code: CharCase applies, the undo history is cleared,
+  // and OnChange is raised only without NotifyUserChangeOnly; while loading it is stored as it is.
+  std::u16string GetText() const override { return FEditor.GetText(); }
+  void SetText(const std::u16string& text) override;
   // 0: no limit. A shorter limit truncates the text.
-  int GetMaxLength() const { return FMaxLength; }
-  void SetMaxLength(int value);
-  bool GetReadOnly() const { return FReadOnly; }
-  void SetReadOnly(bool value) { FReadOnly = value; }
-  TExEditCharCase GetCharCase() const { return FCharCase; }
-  void SetCharCase(TExEditCharCase value);
+  int GetMaxLength() const { return FEditor.GetMaxLength(); }
+  void SetMaxLength(int value) { FEditor.SetMaxLength(value); }
+  bool GetReadOnly() const { return FEditor.GetReadOnly(); }
+  void SetReadOnly(bool value) { FEditor.SetReadOnly(value); }
+  TExEditCharCase GetCharCase() const { return FEditor.GetCharCase(); }
+  void SetCharCase(TExEditCharCase value) { FEditor.SetCharCase(value); }
   // Empty, or the one character every character is shown as.
   const std::u16string& GetPasswordChar() const { return FPasswordChar; }
   void SetPasswordChar(const std::u16string& value);
-  bool GetMultiline() const { return FMultiline; }
-  void SetMultiline(bool value) { FMultiline = value; }
-  bool GetWordWrap() const { return FWordWrap; }
-  void SetWordWrap(bool value) { FWordWrap = value; }
+  bool GetMultiline() const { return FEditor.GetMultiline(); }
+  void SetMultiline(bool value) { FEditor.SetMultiline(value); }
+  bool GetWordWrap() const { return FEditor.GetWordWrap(); }
+  void SetWordWrap(bool value) { FEditor.SetWordWrap(value); }
   bool GetWantTabs() const { return FWantTabs; }
   void SetWantTabs(bool value) { FWantTabs = value; }
   bool GetWantReturns() const { return FWantReturns; }
   void SetWantReturns(bool value) { FWantReturns = value; }
   int GetTabSpaces() const { return FTabSpaces; }
-  void SetTabSpaces(int value) { FTabSpaces = value; }
-  int GetMaxUndoLevel() const { return FMaxUndoLevel; }
-  void SetMaxUndoLevel(int value) { FMaxUndoLevel = value; }
-  bool GetNotifyUserChangeOnly() const { return FNotifyUserChangeOnly; }
-  void SetNotifyUserChangeOnly(bool value) { FNotifyUserChangeOnly = value; }
+  void SetTabSpaces(int value);
+  int GetMaxUndoLevel() const { return FEditor.GetMaxUndoLevel(); }
+  void SetMaxUndoLevel(int value) { FEditor.SetMaxUndoLevel(value); }
+  bool GetNotifyUserChangeOnly() const { return FEditor.GetNotifyUserChangeOnly(); }
+  void SetNotifyUserChangeOnly(bool value) { FEditor.SetNotifyUserChangeOnly(value); }
   bool GetAutoSelect() const { return FAutoSelect; }
   void SetAutoSelect(bool value) { FAutoSelect = value; }
   bool GetHideSelection() const { return FHideSelection; }
@@ -140,15 +139,36 @@ class TCustomExEdit : public TExXPThemedControl {
   void SetUseCustomScrollBars(bool value) { FUseCustomScrollBars = value; }
   TScrollStyle GetScrollBars() const { return FScrollBars; }
   void SetScrollBars(TScrollStyle value) { FScrollBars = value; }
-  bool GetRightAlignedText() const { return FRightAlignedText; }
-  void SetRightAlignedText(bool value) { SetAndRepaint(FRightAlignedText, value); }
+  bool GetRightAlignedText() const { return FEditor.GetRightAlignedText(); }
+  void SetRightAlignedText(bool value);
   bool GetRightAlignedView() const { return FRightAlignedView; }
   void SetRightAlignedView(bool value) { SetAndRepaint(FRightAlignedView, value); }
 
   // Set by every user edit.
-  bool GetModified() const { return FModified; }
-  void SetModified(bool value) { FModified = value; }
+  bool GetModified() const { return FEditor.GetModified(); }
+  void SetModified(bool value) { FEditor.SetModified(value); }
   bool GetMouseOver() const { return FMouseOver; }
+
+  // The selection, in character indexes that count a paragraph break as two.
+  int GetSelStart() const { return FEditor.GetSelStart(); }
+  void SetSelStart(int value) { FEditor.SetSelStart(value); }
+  int GetSelLength() const { return FEditor.GetSelLength(); }
+  void SetSelLength(int value) { FEditor.SetSelLength(value); }
+  std::u16string GetSelText() const { return FEditor.GetSelText(); }
+  void SetSelText(const std::u16string& value) { FEditor.SetSelText(value); }
+  std::u16string SelectedText() const { return FEditor.SelectedText(); }
+  void SelectAll() { FEditor.SelectAll(); }
+  // The caret: a column in a display line.
+  int GetCaretX() const { return FEditor.GetCaretX(); }
+  int GetCaretY() const { return FEditor.GetCaretY(); }
+  int GetLinesCount() const { return FEditor.Strings().ParagraphCount(); }
+
+  void Undo() { FEditor.Undo(); }
+  bool CanUndo() const { return FEditor.CanUndo(); }
+  void ClearUndo() { FEditor.ClearUndo(); }
+  virtual void CutToClipboard() { FEditor.CutToClipboard(); }
+  virtual void CopyToClipboard() { FEditor.CopyToClipboard(); }
+  virtual void PasteFromClipboard() { FEditor.PasteFromClipboard(); }
 
   TNotifyEvent OnChange;
   TNotifyEvent OnSelectionChange;
@@ -164,11 +184,13 @@ class TCustomExEdit : public TExXPThemedControl {
   void KeyPress(char16_t& key) override;
   void MouseEnter() override;
   void MouseLeave() override;
+  void Resize() override;
   void ThemeModeChanged() override;
 
-  virtual void DoChange();
-  virtual void DoSelectionChange();
-  virtual void DoKeyPressEx(std::u16string& key);
+  // Raise OnChange, OnSelectionChange and OnKeyPressEx.
+  void DoChange() override;
+  void DoSelectionChange() override;
+  void DoKeyPressEx(std::u16string& key) override;
   virtual void PaintText(TCanvas& canvas);
   virtual void PaintCueBanner(TCanvas& canvas);
   virtual TColor GetBackgroundColor() const;
@@ -203,13 +225,19 @@ class TCustomExEdit : public TExXPThemedControl {
   // Brings the window's border styles and non-client area in line with the frame settings.
   void FrameStyleChanged();
 
-  std::u16string ApplyCharCase(std::u16string text) const;
-  // The text as it is shown: every character as the password character when one is set.
-  std::u16string DisplayText() const;
-  void StoreText(const std::u16string& text);
-  void InsertTypedText(std::u16string text);
-  void Backspace();
-  void FinishEdit();
+  // What the text engine asks of its control.
+  void DoPasteClipboardText(std::u16string& text) override;
+  void DoAfterPasteClipboardText() override;
+  void InvalidateText() override { Invalidate(); }
+  void CaretMoved() override { PlaceCaret(); }
+  // A single-line box has no scroll bars to follow the number of lines.
+  void ScrollRangeChanged() override {}
+  std::u16string ConvertCase(std::u16string_view text, TExEditCharCase charCase) override;
+
+  // A line as it is shown: every character as the password character when one is set.
+  std::u16string DisplayText(std::u16string_view line) const;
+  // The text engine wraps at the width of the text rectangle less the margins.
+  void UpdateTextArea();
 
   int LineHeight() const;
   RECT TextClipRect() const;
@@ -218,17 +246,10 @@ class TCustomExEdit : public TExXPThemedControl {
   void DestroyEditCaret();
   void PlaceCaret();
 
-  int FMaxLength = 0;
-  bool FReadOnly = false;
-  TExEditCharCase FCharCase = TExEditCharCase::eecNormal;
   std::u16string FPasswordChar;
-  bool FMultiline = false;
-  bool FWordWrap = false;
   bool FWantTabs = false;
   bool FWantReturns = false;
   int FTabSpaces = 4;
-  int FMaxUndoLevel = 0;
-  bool FNotifyUserChangeOnly = true;
   bool FAutoSelect = false;
   bool FHideSelection = true;
   TAlignment FAlignment = TAlignment::taLeftJustify;
@@ -261,11 +282,13 @@ class TCustomExEdit : public TExXPThemedControl {
   bool FHandleDialogKeys = false;
   bool FUseCustomScrollBars = true;
   TScrollStyle FScrollBars = TScrollStyle::ssNone;
-  bool FRightAlignedText = false;
   bool FRightAlignedView = false;
-  bool FModified = false;
   bool FMouseOver = false;
   bool FCaretCreated = false;
+
+  TExGdiTextMetrics FMetrics{[this] { return GetFont()->Handle(); }};
+  TExWinClipboard FClipboard{[this] { return HandleAllocated() ? Handle() : nullptr; }};
+  TExEditor FEditor{*this, FMetrics, FClipboard};
 };
 
 class TExEdit : public TCustomExEdit {

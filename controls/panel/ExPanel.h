@@ -104,7 +104,7 @@ class TCustomExPanel : public TCustomControl {
   // The panel and its graphic children paint into a memory bitmap of the client size, copied in one go.
   bool PaintsBuffered() const override { return true; }
 
-  const std::u16string& GetCaption() const { return GetText(); }
+  std::u16string GetCaption() const { return GetText(); }
   void SetCaption(const std::u16string& caption) { SetText(caption); }
 
   TPanelBackgroundType GetBackgroundType() const { return FBackgroundType; }

@@ -118,9 +118,10 @@ class TControl : public TComponent {
   // The cursor shown over the control right now (the user's Cursor unless the control switches it).
   virtual TCursor DisplayedCursor() const { return FCursor; }
 
-  // The control's text (the caption of labels, buttons and forms).
-  const std::u16string& GetText() const { return FText; }
-  void SetText(const std::u16string& text);
+  // The control's text (the caption of labels, buttons and forms). A control that keeps its text elsewhere
+  // (the edit's text store) answers and takes it itself, whichever class it is reached through.
+  virtual std::u16string GetText() const { return FText; }
+  virtual void SetText(const std::u16string& text);
   const std::u16string& GetHint() const { return FHint; }
   void SetHint(const std::u16string& hint) { FHint = hint; }
   bool GetShowHint() const { return FShowHint; }

@@ -23,7 +23,7 @@ class TForm : public TWinControl {
   void ReadDescription();
   void ReadDescription(const TStreamObject& description);
 
-  const std::u16string& GetCaption() const { return GetText(); }
+  std::u16string GetCaption() const { return GetText(); }
   void SetCaption(const std::u16string& caption) { SetText(caption); }
   TFormBorderStyle GetBorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TFormBorderStyle style);

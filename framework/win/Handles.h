@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <utility>
 
 // One owned handle of the kind that Traits describes: Traits::Handle is the handle type, Traits::Invalid()
@@ -100,6 +101,44 @@ using TWindowHandle = TUniqueHandle<TNullHandleTraits<HWND, DestroyWindow>>;
 inline bool DestroyHeldWindow(const TWindowHandle& owner) noexcept {
   return owner && DestroyWindow(owner.Get());
 }
+
+// Movable global memory, as the clipboard takes it (ownership passes to the system once it is set).
+using TGlobalMemory = TUniqueHandle<TNullHandleTraits<HGLOBAL, GlobalFree>>;
+
+// Global memory locked for a scope.
+class TGlobalLock {
+ public:
+  explicit TGlobalLock(HGLOBAL memory) noexcept
+      : FMemory(memory), FData(memory ? GlobalLock(memory) : nullptr) {}
+  ~TGlobalLock() {
+    if (FData)
+      GlobalUnlock(FMemory);
+  }
+  TGlobalLock(const TGlobalLock&) = delete;
+  TGlobalLock& operator=(const TGlobalLock&) = delete;
+  void* Data() const noexcept { return FData; }
+  std::size_t Size() const noexcept { return FData ? GlobalSize(FMemory) : 0; }
+
+ private:
+  HGLOBAL FMemory;
+  void* FData;
+};
+
+// The clipboard opened for a scope; closed at its end.
+class TOpenClipboard {
+ public:
+  explicit TOpenClipboard(HWND owner) noexcept : FOpen(OpenClipboard(owner) != FALSE) {}
+  ~TOpenClipboard() {
+    if (FOpen)
+      CloseClipboard();
+  }
+  TOpenClipboard(const TOpenClipboard&) = delete;
+  TOpenClipboard& operator=(const TOpenClipboard&) = delete;
+  explicit operator bool() const noexcept { return FOpen; }
+
+ private:
+  bool FOpen;
+};
 
 // A device context of a window, released with ReleaseDC: Acquire is GetDC (the client area; the screen's
 // without a window) or GetWindowDC (the whole window, frame included).

@@ -9,7 +9,7 @@ class TCustomLabel : public TGraphicControl {
  public:
   explicit TCustomLabel(TComponent* owner);
 
-  const std::u16string& GetCaption() const { return GetText(); }
+  std::u16string GetCaption() const { return GetText(); }
   void SetCaption(const std::u16string& caption) { SetText(caption); }
   TAlignment GetAlignment() const { return FAlignment; }
   void SetAlignment(TAlignment alignment);
@@ -60,7 +60,7 @@ class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* owner);
 
-  const std::u16string& GetCaption() const { return GetText(); }
+  std::u16string GetCaption() const { return GetText(); }
   void SetCaption(const std::u16string& caption) { SetText(caption); }
   bool GetDefault() const { return FDefault; }
   void SetDefault(bool value);

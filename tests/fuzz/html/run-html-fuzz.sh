@@ -7,15 +7,7 @@
 #   tests/fuzz/html/run-html-fuzz.sh BUILD_DIR SECONDS
 set -euo pipefail
 
-if [[ $# -ne 2 || ! $2 =~ ^[0-9]+$ ]]; then
-  echo "usage: $0 BUILD_DIR SECONDS" >&2
-  exit 2
-fi
-build=$(mkdir -p "$1" && cd "$1" && pwd)
-seconds=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root=$(cd "$here/../../.." && pwd)
-cxx=${OVANTA_FUZZ_CXX:-clang++}
+source "$(dirname "${BASH_SOURCE[0]}")/../fuzz-setup.sh"
 
 flags=(-std=c++20 -g -O1 -I"$root/framework/core" -I"$root/html" -I"$root/tests/support" -Wall -Wextra -Wpedantic
        -Werror -Wshadow -Wold-style-cast)

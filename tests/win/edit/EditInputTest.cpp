@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "ExEdits.h"
+#include "Handles.h"
 #include "ShownForm.h"
 
 namespace {
@@ -141,6 +143,60 @@ TEST_F(EditInput, CaretFollowsTheTextEnd) {
   ASSERT_TRUE(GetCaretPos(&after));
   EXPECT_GT(after.x, before.x + 10);
   EXPECT_EQ(after.y, before.y);
+  // Back over the last character, the caret stands where the character began.
+  PressBackspace();
+  POINT back{};
+  ASSERT_TRUE(GetCaretPos(&back));
+  EXPECT_GT(back.x, before.x);
+  EXPECT_LT(back.x, after.x);
+}
+
+TEST_F(EditInput, TextSetThroughTheBaseClassGoesThroughTheEditor) {
+  FEdit->SetCharCase(TExEditCharCase::eecUpperCase);
+  TControl* control = FEdit;
+  control->SetText(u"abc");
+  EXPECT_EQ(control->GetText(), u"ABC");
+  FEdit->SetSelStart(3);
+  Type(u"d");
+  EXPECT_EQ(control->GetText(), u"ABCD");
+}
+
+// The system clipboard, written and read here without the edit's own code.
+void PutOnClipboard(const std::u16string& text) {
+  const TOpenClipboard clipboard(nullptr);
+  ASSERT_TRUE(clipboard);
+  ASSERT_TRUE(EmptyClipboard());
+  TGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t)));
+  {
+    const TGlobalLock data(memory.Get());
+    ASSERT_NE(data.Data(), nullptr);
+    std::memcpy(data.Data(), text.c_str(), (text.size() + 1) * sizeof(char16_t));
+  }
+  ASSERT_NE(SetClipboardData(CF_UNICODETEXT, memory.Get()), nullptr);
+  memory.Release();
+}
+
+std::u16string ClipboardText() {
+  const TOpenClipboard clipboard(nullptr);
+  const TGlobalLock data(GetClipboardData(CF_UNICODETEXT));
+  return data.Data() ? std::u16string(static_cast<const char16_t*>(data.Data())) : std::u16string(u"<none>");
+}
+
+TEST_F(EditInput, PasteAndCopyUseTheSystemClipboard) {
+  Type(u"abcd");
+  FEdit->SetSelStart(2);
+  PutOnClipboard(u"x\r\ny");
+  FEdit->PasteFromClipboard();
+  // One line takes the clipboard's first line and keeps the rest of its own text.
+  EXPECT_EQ(FEdit->GetText(), u"abxcd");
+  FEdit->SetSelStart(1);
+  FEdit->SetSelLength(3);
+  FEdit->CopyToClipboard();
+  EXPECT_EQ(ClipboardText(), u"bxc");
+  FEdit->SetPasswordChar(u"*");
+  PutOnClipboard(u"kept");
+  FEdit->CopyToClipboard();
+  EXPECT_EQ(ClipboardText(), u"kept");
 }
 
 }  // namespace
