@@ -54,3 +54,10 @@ int TExGdiTextMetrics::CharsFitRight(int width, std::u16string_view text, int st
   }
   return characters;
 }
+
+int TExGdiTextMetrics::CharsFitLeft(int width, std::u16string_view text, int end) {
+  const auto last = static_cast<std::size_t>(std::clamp(end, 0, static_cast<int>(text.size())));
+  const std::u16string reversed(std::make_reverse_iterator(text.begin() + static_cast<std::ptrdiff_t>(last)),
+                                text.rend());
+  return CharsFitRight(width, reversed, 0);
+}

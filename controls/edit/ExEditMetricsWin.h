@@ -17,6 +17,7 @@ class TExGdiTextMetrics final : public IExTextMetrics {
 
   int TextWidth(std::u16string_view text) override;
   int CharsFitRight(int width, std::u16string_view text, int start) override;
+  int CharsFitLeft(int width, std::u16string_view text, int end) override;
 
  private:
   std::u16string Expanded(std::u16string_view text) const;

@@ -7,7 +7,9 @@
 
 #include "ExEditClipboardWin.h"
 #include "ExEditMetricsWin.h"
+#include "ExEditView.h"
 #include "ExEditor.h"
+#include "ExInputProcessor.h"
 #include "ExXPThemedControl.h"
 #include "FlatBorderTypes.h"
 #include "FlatFrame.h"
@@ -166,6 +168,17 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void Undo() { FEditor.Undo(); }
   bool CanUndo() const { return FEditor.CanUndo(); }
   void ClearUndo() { FEditor.ClearUndo(); }
+  // Runs a command of ExEditCmds.h, as a key of the command table does.
+  virtual void CommandCenter(int command, const std::u16string& data = {}) { ExecuteCommand(command, data); }
+  virtual void ExecuteCommand(int command, const std::u16string& data) {
+    FEditor.ExecuteCommand(command, data);
+  }
+  TExKeyCommandList& KeyCommands() { return FKeyCommands; }
+  // The caret's pixel position in the client area, and the caret position under a client point.
+  TExPoint PosFromCaret(TExCaretPos caret);
+  TExCaretPos CaretFromPos(POINT point);
+  int GetLeftChar() const { return FEditor.GetLeftChar(); }
+
   virtual void CutToClipboard() { FEditor.CutToClipboard(); }
   virtual void CopyToClipboard() { FEditor.CopyToClipboard(); }
   virtual void PasteFromClipboard() { FEditor.PasteFromClipboard(); }
@@ -182,6 +195,10 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void CreateParams(TCreateParams& params) override;
   void KeyDown(WORD& key, TShiftState shift) override;
   void KeyPress(char16_t& key) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DoContextPopup(POINT mousePos, bool& handled) override;
   void MouseEnter() override;
   void MouseLeave() override;
   void Resize() override;
@@ -229,22 +246,31 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void DoPasteClipboardText(std::u16string& text) override;
   void DoAfterPasteClipboardText() override;
   void InvalidateText() override { Invalidate(); }
-  void CaretMoved() override { PlaceCaret(); }
+  void CaretMoved() override;
   // A single-line box has no scroll bars to follow the number of lines.
   void ScrollRangeChanged() override {}
   std::u16string ConvertCase(std::u16string_view text, TExEditCharCase charCase) override;
 
-  // A line as it is shown: every character as the password character when one is set.
-  std::u16string DisplayText(std::u16string_view line) const;
   // The text engine wraps at the width of the text rectangle less the margins.
   void UpdateTextArea();
 
   int LineHeight() const;
   RECT TextClipRect() const;
-  int TextLeft(int textWidth) const;
+  // Input and caret (ExEditInput.cpp).
+  // The standard edit messages: the text, the selection and the clipboard; true when handled.
+  bool EditMessage(TMessage& message);
+  void FocusGained();
+  void FocusLost();
   void CreateEditCaret();
   void DestroyEditCaret();
   void PlaceCaret();
+  // The view's geometry from the client area, the margins and the font, before the view is asked.
+  void UpdateView();
+  // The edit's context menu with its items enabled as the text and the clipboard allow.
+  TMenuHandle CreateContextMenu();
+  void RunMenuCommand(UINT id);
+  // The double-click time and distance the user set.
+  static TExClickCounter::TSettings SystemClickSettings();
 
   std::u16string FPasswordChar;
   bool FWantTabs = false;
@@ -289,6 +315,12 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   TExGdiTextMetrics FMetrics{[this] { return GetFont()->Handle(); }};
   TExWinClipboard FClipboard{[this] { return HandleAllocated() ? Handle() : nullptr; }};
   TExEditor FEditor{*this, FMetrics, FClipboard};
+  TExEditView FView{FEditor, FMetrics};
+  TExKeyCommandList FKeyCommands;
+  TExInputProcessor FInput{FKeyCommands};
+  TExClickCounter FClicks{SystemClickSettings()};
+  // A mouse selection runs from a left press to its release; keys and characters wait meanwhile.
+  bool FSelecting = false;
 };
 
 class TExEdit : public TCustomExEdit {
