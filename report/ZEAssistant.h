@@ -15,17 +15,20 @@ struct TZEFormItem {
   std::u16string OutputName;  // empty: the item's input is not remembered
   std::u16string Text;        // of an edit
   bool Checked = false;       // of a check box
+  friend bool operator==(const TZEFormItem&, const TZEFormItem&) = default;
 };
 
 struct TZEAssistantForm {
   std::u16string Name;
   std::vector<TZEFormItem> Items;
+  friend bool operator==(const TZEAssistantForm&, const TZEAssistantForm&) = default;
 };
 
 struct TZEAssistant {
   std::u16string Name;
   std::u16string Title;
   std::vector<TZEAssistantForm> Forms;
+  friend bool operator==(const TZEAssistant&, const TZEAssistant&) = default;
 };
 
 // The "|"-separated fields of a text, empty ones included.
