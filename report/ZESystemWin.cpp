@@ -1,5 +1,6 @@
 #include "ZESystemWin.h"
 
+#include <psapi.h>
 #include <shlobj.h>
 
 #include <vector>
@@ -10,16 +11,33 @@
 
 namespace {
 
-std::u16string ModulePath(HMODULE module) {
-  std::vector<wchar_t> path(MAX_PATH);
+// A module loaded as a data file (LoadLibraryEx with LOAD_LIBRARY_AS_DATAFILE) has a handle with one of the
+// two low bits set; the loader does not list it, so only its mapping knows its file.
+bool IsDataFileModule(HMODULE module) {
+  return (reinterpret_cast<std::uintptr_t>(module) & 3) != 0;
+}
+
+// GetModuleFileNameW or GetMappedFileNameW, which say how long the text is and cut it short without room.
+template <class Query>
+std::u16string GrowingText(Query query) {
+  std::vector<wchar_t> text(MAX_PATH);
   while (true) {
-    const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = query(text.data(), static_cast<DWORD>(text.size()));
     if (length == 0)
       return {};
-    if (length < path.size())
-      return FromWide(path.data());
-    path.resize(path.size() * 2);  // cut short: try again with more room
+    if (length < text.size() - 1)
+      return FromWide(text.data());
+    text.resize(text.size() * 2);
   }
+}
+
+std::u16string ModulePath(HMODULE module) {
+  if (!IsDataFileModule(module))
+    return GrowingText([&](wchar_t* text, DWORD size) { return GetModuleFileNameW(module, text, size); });
+  // The mapping's name is a device path ("\Device\HarddiskVolume1\..."); its file name is the module's.
+  void* base = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(module) & ~std::uintptr_t{3});
+  return GrowingText(
+      [&](wchar_t* text, DWORD size) { return GetMappedFileNameW(GetCurrentProcess(), base, text, size); });
 }
 
 std::u16string Number(unsigned value) {
@@ -79,8 +97,8 @@ class TZESystemWin final : public IZESystem {
 
   std::optional<std::string> ModuleText(TZEModuleHandle module, std::int32_t offset) const override {
     const auto* base = reinterpret_cast<const std::uint8_t*>(HModuleOf(module));
-    // A module loaded as a data file (its handle has a low bit set) is no image whose offsets mean anything.
-    if (!base || (reinterpret_cast<std::uintptr_t>(base) & 3) != 0)
+    // A module loaded as a data file is no image whose offsets mean anything.
+    if (!base || IsDataFileModule(HModuleOf(module)))
       return std::nullopt;
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     if (dos->e_magic != IMAGE_DOS_SIGNATURE)
