@@ -46,8 +46,8 @@ std::shared_ptr<TIZESettings> TIZESettings::Create(const IZESystem& system,
 std::shared_ptr<TIZESettings> TIZESettings::CreateMain(const IZESystem& system,
                                                        std::shared_ptr<TZESettingsRegistry> registry) {
   auto settings = Create(system, registry, system.ExecutableModule());
-  if (registry && !registry->MainSettings())
-    registry->SetMainSettings(settings);
+  if (registry)
+    registry->OfferMainSettings(settings);
   return settings;
 }
 

@@ -5,6 +5,7 @@
 // serialises creating and releasing it.
 
 #include <memory>
+#include <string>
 
 #include "ZESettingsRegistry.h"
 

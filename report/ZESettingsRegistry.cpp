@@ -58,7 +58,8 @@ std::shared_ptr<TIZESettings> TZESettingsRegistry::MainSettings() const {
   return FMain.lock();
 }
 
-void TZESettingsRegistry::SetMainSettings(const std::shared_ptr<TIZESettings>& settings) {
+void TZESettingsRegistry::OfferMainSettings(const std::shared_ptr<TIZESettings>& settings) {
   std::lock_guard lock(FLock);
-  FMain = settings;
+  if (FMain.expired())
+    FMain = settings;
 }

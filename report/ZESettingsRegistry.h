@@ -37,7 +37,8 @@ class TZESettingsRegistry {
   // The settings object of the executable, which answers for modules whose own resource lacks a key; none
   // before it is created.
   std::shared_ptr<TIZESettings> MainSettings() const;
-  void SetMainSettings(const std::shared_ptr<TIZESettings>& settings);
+  // Makes `settings` the main settings object unless there is one.
+  void OfferMainSettings(const std::shared_ptr<TIZESettings>& settings);
 
  private:
   const IZESystem& FSystem;

@@ -328,6 +328,17 @@ TEST_F(SettingsTest, AnotherModuleCompletesItsOwnKeysFromTheMainSettings) {
   EXPECT_EQ(main->GetPropInt("FocusedBtn"), 1);
 }
 
+TEST_F(SettingsTest, AVersionVariableNamesTheModulesVersionInsteadOfItsVersionResource) {
+  const auto main = Main();
+  system.Modules[kLibrary].Resource = SettingsResource(
+      Entry("VersionVar", 3, "\x34\x12") + Entry("TitleBar", 6, "\x1B%modversion% / %appversion%"));
+  EXPECT_EQ(Library()->GetTitleBar(), u"2.5.0.1 / 1.0.0.0");  // nothing at that offset
+  system.Modules[kLibrary].Texts[0x1234] = "2.5 beta";
+  const auto library = Library();
+  EXPECT_EQ(library->VersionVar(), u"2.5 beta");
+  EXPECT_EQ(library->GetTitleBar(), u"2.5 beta / 1.0.0.0");
+}
+
 TEST_F(SettingsTest, AModuleIsParsedOnceWhileReferencedAndAgainAfterItsLastRelease) {
   auto first = Main();
   auto second = TIZESettings::Create(system, registry, kExecutable);
