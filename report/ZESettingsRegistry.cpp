@@ -22,9 +22,8 @@ std::shared_ptr<TZESettingsModule> TZESettingsRegistry::Acquire(TZEModuleHandle 
     std::lock_guard lock(FLock);
     std::erase_if(FModules, [](const std::weak_ptr<TZESettingsModule>& entry) { return entry.expired(); });
     for (const auto& entry : FModules) {
-      record = entry.lock();
-      if (record && record->Module == module)
-        return record;
+      if (auto existing = entry.lock(); existing && existing->Module == module)
+        return existing;
     }
     const auto resource = FSystem.SettingsResource(module);
     if (!resource)
