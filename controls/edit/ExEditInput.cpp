@@ -149,6 +149,20 @@ void TCustomExEdit::CaretMoved() {
   PlaceCaret();
 }
 
+void TCustomExEdit::SetLeftChar(int value) {
+  if (GetMultiline() && GetWordWrap())
+    return;
+  FEditor.SetLeftChar(std::clamp(value, 0, FEditor.Strings().LongestLineLength()));
+  PlaceCaret();
+  Invalidate();
+}
+
+void TCustomExEdit::SetTopLine(int value) {
+  FEditor.SetTopLine(std::clamp(value, 0, GetLinesCount() - 1));
+  PlaceCaret();
+  Invalidate();
+}
+
 void TCustomExEdit::CreateEditCaret() {
   const HWND window = Handle();
   const TMemoryDC dc(CreateCompatibleDC(nullptr));

@@ -160,9 +160,17 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void SetSelText(const std::u16string& value) { FEditor.SetSelText(value); }
   std::u16string SelectedText() const { return FEditor.SelectedText(); }
   void SelectAll() { FEditor.SelectAll(); }
-  // The caret: a column in a display line.
+  // The caret: a column in a display line. Set, it is scrolled into view.
   int GetCaretX() const { return FEditor.GetCaretX(); }
+  void SetCaretX(int value) { FEditor.SetCaretX(value); }
   int GetCaretY() const { return FEditor.GetCaretY(); }
+  void SetCaretY(int value) { FEditor.SetCaretY(value); }
+  TExCaretPos GetCaretXY() const { return FEditor.GetCaretXY(); }
+  void SetCaretXY(TExCaretPos value) { FEditor.SetCaretXY(value); }
+  // The first line shown, and the first column shown (0 .. the longest line; a wrapping edit keeps 0).
+  int GetTopLine() const { return FEditor.GetTopLine(); }
+  void SetTopLine(int value);
+  void SetLeftChar(int value);
   int GetLinesCount() const { return FEditor.Strings().ParagraphCount(); }
 
   void Undo() { FEditor.Undo(); }
@@ -214,6 +222,8 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   virtual TColor GetTextColor() const;
   // Paints the flat frame into the non-client area, in the kind of the current focus and hover state.
   void DrawFlatBorder();
+  // The edit's context menu (its first pop-up) with the items enabled as the text and the clipboard allow.
+  TMenuHandle CreateContextMenu();
 
  private:
   template <class V>
@@ -266,8 +276,6 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void PlaceCaret();
   // The view's geometry from the client area, the margins and the font, before the view is asked.
   void UpdateView();
-  // The edit's context menu with its items enabled as the text and the clipboard allow.
-  TMenuHandle CreateContextMenu();
   void RunMenuCommand(UINT id);
   // The double-click time and distance the user set.
   static TExClickCounter::TSettings SystemClickSettings();
