@@ -34,6 +34,22 @@ TEST(BusyMarqueePosition, BulletsAtPositionZeroForTheDialogsSize) {
   }
 }
 
+TEST(BusyMarqueeTimer, MovesTheTrainWhileHidden) {
+  TForm form(nullptr);
+  auto* marquee = new TBusyMarquee(&form);
+  marquee->SetParent(&form);
+  marquee->SetBounds(0, 0, 445, 417);
+  marquee->SetVisible(false);
+  // The form is never shown either; at 10 ms per tick the train moves 3.333 px at a time.
+  EXPECT_TRUE(PumpMessagesUntil([&] { return marquee->GetPosition() > 10.0f; }));
+  marquee->SetAnimate(false);
+  const float frozen = marquee->GetPosition();
+  PumpMessagesFor(100);
+  EXPECT_EQ(marquee->GetPosition(), frozen);
+  marquee->SetAnimate(true);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return marquee->GetPosition() > frozen; }));
+}
+
 constexpr COLORREF kWhite = 0x00FFFFFF;
 constexpr COLORREF kParent = 0x00336699;
 
