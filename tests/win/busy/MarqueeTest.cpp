@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "BusyMarquee.h"
@@ -74,6 +75,15 @@ class MarqueePainting : public ShownFormTest {
     return marquee;
   }
 
+  // The form shown, then the indicator's frame painted into a bitmap, as for a caller that hands it a device
+  // context.
+  std::unique_ptr<TMemorySurface> PaintedFrame(TBusyMarquee& marquee) {
+    Show();
+    auto surface = std::make_unique<TMemorySurface>(445, 417);
+    marquee.Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface->Get()), 0);
+    return surface;
+  }
+
   // Every disc is black in its middle and centred on its rectangle's centre along row 208; above and below
   // its rectangle (rows 203..213) there is white. (Wine's GDI+ fills paths on device contexts without
   // anti-aliasing, so the grey edge pixels cannot be looked for here; the request for it is tested on the
@@ -105,9 +115,8 @@ class MarqueePainting : public ShownFormTest {
 
 TEST_F(MarqueePainting, IntoABitmapOverTheParentsBackground) {
   TBusyMarquee* marquee = DialogMarquee(0.0f, clNone);
-  Show();
-  TMemorySurface surface(445, 417);
-  marquee->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.Get()), 0);
+  const auto frame = PaintedFrame(*marquee);
+  const TMemorySurface& surface = *frame;
   EXPECT_EQ(surface.Pixel(0, 0), kWhite);
   EXPECT_EQ(surface.Pixel(443, 415), kWhite);
   EXPECT_EQ(surface.Pixel(100, 300), kWhite);
@@ -119,13 +128,10 @@ TEST_F(MarqueePainting, IntoABitmapOverTheParentsBackground) {
 }
 
 TEST_F(MarqueePainting, DialogsWhiteBorderCoversTheLastColumnAndRow) {
-  TBusyMarquee* marquee = DialogMarquee(0.0f);
-  Show();
-  TMemorySurface surface(445, 417);
-  marquee->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.Get()), 0);
-  EXPECT_EQ(surface.Pixel(444, 208), kWhite);
-  EXPECT_EQ(surface.Pixel(222, 416), kWhite);
-  EXPECT_EQ(surface.Pixel(0, 0), kWhite);
+  const auto frame = PaintedFrame(*DialogMarquee(0.0f));
+  EXPECT_EQ(frame->Pixel(444, 208), kWhite);
+  EXPECT_EQ(frame->Pixel(222, 416), kWhite);
+  EXPECT_EQ(frame->Pixel(0, 0), kWhite);
 }
 
 TEST_F(MarqueePainting, OnScreenSpreadOutWhileLeaving) {
