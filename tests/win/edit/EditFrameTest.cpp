@@ -1,5 +1,6 @@
-// The edit box's own flat frame, read back from the pixels of its window: the dialog's blue and white rings,
-// and the ring colours of each frame kind.
+// The edit box's own flat frame, read back from the pixels of its window: the dialog's blue and white rings
+// focused, unfocused and under the mouse, the ring colours of each frame kind, the active kind while focused
+// or hovered, and the non-client area of the sides without a frame.
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,25 @@ constexpr int kHeight = 24;
 class EditFrame : public ShownFormTest {
  protected:
   EditFrame() {
+    FForm->GetFont()->SetName(u"Verdana");
+    FForm->GetFont()->SetHeight(-13);
     FEdit = AddEdit(10, 10);
     FOther = AddEdit(10, 100);
   }
 
   TExEdit* AddEdit(int left, int top) {
     auto* edit = AddControl<TExEdit>();
+    // The dialog's box is 24 pixels high with Verdana; the font Wine draws Verdana with is a pixel lower.
+    edit->SetAutoSize(false);
     edit->SetBounds(left, top, kWidth, kHeight);
     edit->SetThemeMode(TThemeMode::ttmNone);
     edit->SetFlat(true);
     return edit;
   }
 
-  // Shows the form with the focus in the other edit box.
+  // Shows the form with the focus in the other edit box and the pointer far from both.
   void ShowUnfocused() {
+    SetCursorPos(1200, 1000);
     Show();
     FOther->SetFocus();
     PumpMessages();
@@ -35,6 +41,15 @@ class EditFrame : public ShownFormTest {
   }
 
   COLORREF Pixel(int x, int y) { return WindowPixel(*FEdit, x, y); }
+
+  // Puts the pointer over the edit box, unfocused, as a user moving the mouse there does.
+  void Hover() {
+    POINT centre{kWidth / 2, kHeight / 2};
+    ::ClientToScreen(FEdit->Handle(), &centre);
+    SetCursorPos(centre.x, centre.y);
+    PostMessageW(FEdit->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(kWidth / 2, kHeight / 2));
+    ASSERT_TRUE(PumpMessagesUntil([this] { return FEdit->GetMouseOver(); }));
+  }
 
   TExEdit* FEdit = nullptr;
   TExEdit* FOther = nullptr;
@@ -85,23 +100,39 @@ void ExpectDialogRings(TExEdit& edit, const char* state) {
   }
 }
 
-TEST_F(EditFrame, DialogColoursGiveBlueOuterAndWhiteInnerRing) {
+TEST_F(EditFrame, DialogColoursGiveBlueOuterAndWhiteInnerRingFocusedUnfocusedAndHovered) {
   ApplyDialogColours(*FEdit);
   ShowUnfocused();
+  ASSERT_EQ(FEdit->GetHeight(), kHeight);
   ExpectDialogRings(*FEdit, "unfocused");
+  Hover();
+  ExpectDialogRings(*FEdit, "hovered");
   FEdit->SetFocus();
   PumpMessages();
   ASSERT_TRUE(FEdit->Focused());
   ExpectDialogRings(*FEdit, "focused");
 }
 
-// Distinct colours for the five frame colours and the background.
+// Distinct colours for the five frame colours, the line colours and the background.
 constexpr COLORREF kDkShadow = 0x00000080;
 constexpr COLORREF kFace = 0x00008000;
 constexpr COLORREF kShadow = 0x00800000;
 constexpr COLORREF kHighlight = 0x00008080;
 constexpr COLORREF kWindow = 0x00800080;
 constexpr COLORREF kBackground = 0x00404040;
+constexpr COLORREF kActiveLine = 0x000080FF;
+constexpr COLORREF kInactiveLine = 0x00FF8000;
+
+void ApplyDistinctColours(TExEdit& edit) {
+  edit.SetColor(ColorValue(kBackground));
+  edit.SetBorderColorDkShadow(ColorValue(kDkShadow));
+  edit.SetBorderColorFace(ColorValue(kFace));
+  edit.SetBorderColorShadow(ColorValue(kShadow));
+  edit.SetBorderColorHighlight(ColorValue(kHighlight));
+  edit.SetBorderColorWindow(ColorValue(kWindow));
+  edit.SetLineBorderActiveColor(ColorValue(kActiveLine));
+  edit.SetLineBorderInactiveColor(ColorValue(kInactiveLine));
+}
 
 struct TRingCase {
   TExFlatBorderType Kind;
@@ -112,12 +143,7 @@ class FrameKinds : public EditFrame, public testing::WithParamInterface<TRingCas
 
 TEST_P(FrameKinds, RingColours) {
   const TRingCase& c = GetParam();
-  FEdit->SetColor(ColorValue(kBackground));
-  FEdit->SetBorderColorDkShadow(ColorValue(kDkShadow));
-  FEdit->SetBorderColorFace(ColorValue(kFace));
-  FEdit->SetBorderColorShadow(ColorValue(kShadow));
-  FEdit->SetBorderColorHighlight(ColorValue(kHighlight));
-  FEdit->SetBorderColorWindow(ColorValue(kWindow));
+  ApplyDistinctColours(*FEdit);
   FEdit->SetActiveBorderType(c.Kind);
   FEdit->SetInactiveBorderType(c.Kind);
   ShowUnfocused();
@@ -147,9 +173,45 @@ INSTANTIATE_TEST_SUITE_P(
                     TRingCase{fbtRaisedOuter, kFace, kDkShadow, kBackground, kBackground},
                     TRingCase{fbtRaisedInner, kHighlight, kShadow, kBackground, kBackground},
                     TRingCase{fbtBump, kFace, kDkShadow, kDkShadow, kFace},
+                    TRingCase{fbtBigBump, kFace, kDkShadow, kDkShadow, kFace},
+                    TRingCase{fbtFramed, kFace, kDkShadow, kDkShadow, kFace},
                     TRingCase{fbtEtched, kShadow, kHighlight, kHighlight, kShadow},
+                    TRingCase{fbtFlat, kBackground, kBackground, kBackground, kBackground},
+                    TRingCase{fbtLine, kInactiveLine, kInactiveLine, kBackground, kBackground},
+                    TRingCase{fbtLineBorder, kInactiveLine, kInactiveLine, kInactiveLine, kInactiveLine},
+                    TRingCase{fbtColorLineBorder, kBackground, kBackground, kInactiveLine, kInactiveLine},
                     TRingCase{fbtNone, kBackground, kBackground, kBackground, kBackground}));
 
+TEST_F(EditFrame, FocusAndHoverShowTheActiveKindAndLineColour) {
+  ApplyDistinctColours(*FEdit);
+  FEdit->SetActiveBorderType(fbtRaised);
+  FEdit->SetInactiveBorderType(fbtLine);
+  ShowUnfocused();
+  EXPECT_EQ(Pixel(kWidth / 2, 0), kInactiveLine) << "unfocused";
+  Hover();
+  EXPECT_EQ(Pixel(kWidth / 2, 0), kFace) << "hovered: raised outer ring";
+  EXPECT_EQ(Pixel(kWidth / 2, 1), kHighlight) << "hovered: raised inner ring";
+  FEdit->SetActiveBorderType(fbtLine);
+  EXPECT_EQ(Pixel(kWidth / 2, 0), kActiveLine) << "hovered: the active line colour";
+  FEdit->SetEnabled(false);
+  PumpMessages();
+  EXPECT_EQ(Pixel(kWidth / 2, 0), kShadow) << "a disabled box's line is in the shadow colour";
+}
+
+TEST_F(EditFrame, WithoutFlatTheFrameIsSunkenInTheControlsColours) {
+  ApplyDistinctColours(*FEdit);
+  FEdit->SetFlat(false);
+  FEdit->SetActiveBorderType(fbtLine);
+  FEdit->SetInactiveBorderType(fbtRaised);
+  ShowUnfocused();
+  EXPECT_EQ(Pixel(kWidth / 2, 0), kShadow);
+  EXPECT_EQ(Pixel(kWidth / 2, 1), kDkShadow);
+  EXPECT_EQ(Pixel(kWidth - 1, kHeight / 2), kHighlight);
+  EXPECT_EQ(Pixel(kWidth - 2, kHeight / 2), kFace);
+}
+
+// The sides without a frame give their width to the client area, whether the frame is the control's own or
+// the system's edge.
 TEST_F(EditFrame, MissingSideHasNoFrame) {
   ApplyDialogColours(*FEdit);
   FEdit->SetBorderSides(
@@ -165,6 +227,22 @@ TEST_F(EditFrame, MissingSideHasNoFrame) {
   EXPECT_EQ(origin.x, window.left);
   EXPECT_EQ(Pixel(kWidth / 2, 0), kDarkBlue);
   EXPECT_EQ(Pixel(kWidth - 1, kHeight / 2), kDarkBlue);
+}
+
+TEST_F(EditFrame, MissingSideOfTheSystemEdgeHasNoFrame) {
+  FEdit->SetFlat(false);
+  FEdit->SetBorderSides(
+      TExBorderSides{TExBorderSide::ebsTop, TExBorderSide::ebsBottom, TExBorderSide::ebsRight});
+  ShowUnfocused();
+  RECT client{};
+  ASSERT_TRUE(GetClientRect(FEdit->Handle(), &client));
+  EXPECT_EQ(client.right, kWidth - 2);
+  EXPECT_EQ(client.bottom, kHeight - 4);
+  POINT origin{0, 0};
+  ClientToScreen(FEdit->Handle(), &origin);
+  RECT window{};
+  GetWindowRect(FEdit->Handle(), &window);
+  EXPECT_EQ(origin.x, window.left);
 }
 
 }  // namespace
