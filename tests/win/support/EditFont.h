@@ -1,7 +1,7 @@
 #pragma once
 // The character height GDI gives a font, which a single-line edit box with AutoSize fits its height to. The
-// tests' Wine prefix has no Verdana: its font substitution draws the dialog's Verdana with DejaVu Sans, whose
-// character height at 13 pixels is 15 where Verdana's is 16.
+// tests' Wine prefix has no Verdana: Wine draws the dialog's Verdana with a substitute (Liberation Sans here)
+// whose character height at 13 pixels is 15 where Verdana's is 16.
 
 #include <windows.h>
 
