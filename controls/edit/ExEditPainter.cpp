@@ -3,17 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-}  // namespace
+#include "ExEditCharacters.h"
 
 std::u16string ExpandTabs(std::u16string_view text, int tabSpaces) {
   std::u16string expanded;
@@ -64,7 +54,7 @@ int TExTextPainter::CharsFitRight(int width, std::u16string_view text, int start
     ++characters;
   }
   // Half a surrogate pair is no character.
-  if (characters > 0 && IsHighSurrogate(rest[static_cast<std::size_t>(characters) - 1]))
+  if (SplitsSurrogatePair(rest, static_cast<std::size_t>(characters)))
     --characters;
   return characters;
 }
@@ -95,7 +85,7 @@ int TExTextPainter::CharsFitLeft(int width, std::u16string_view text, int end) {
       break;
     ++characters;
   }
-  if (characters > 0 && IsLowSurrogate(head[head.size() - static_cast<std::size_t>(characters)]))
+  if (SplitsSurrogatePair(head, head.size() - static_cast<std::size_t>(characters)))
     --characters;
   return characters;
 }

@@ -4,55 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include "ExEdits.h"
-#include "ShownForm.h"
+#include "DialogEditForm.h"
 
 namespace {
 
-constexpr int kWidth = 193;
-constexpr int kHeight = 24;
-
-class EditFrame : public ShownFormTest {
+class EditFrame : public DialogEditFormTest {
  protected:
-  EditFrame() {
-    FForm->GetFont()->SetName(u"Verdana");
-    FForm->GetFont()->SetHeight(-13);
-    FEdit = AddEdit(10, 10);
-    FOther = AddEdit(10, 100);
-  }
-
-  TExEdit* AddEdit(int left, int top) {
-    auto* edit = AddControl<TExEdit>();
-    // The dialog's box is 24 pixels high with Verdana; the font Wine draws Verdana with is a pixel lower.
-    edit->SetAutoSize(false);
-    edit->SetBounds(left, top, kWidth, kHeight);
-    edit->SetThemeMode(TThemeMode::ttmNone);
-    edit->SetFlat(true);
-    return edit;
-  }
-
   // Shows the form with the focus in the other edit box and the pointer far from both.
   void ShowUnfocused() {
     SetCursorPos(1200, 1000);
-    Show();
-    FOther->SetFocus();
-    PumpMessages();
-    ASSERT_FALSE(FEdit->Focused());
+    ShowWithFocusIn(*FOther);
   }
 
   COLORREF Pixel(int x, int y) { return WindowPixel(*FEdit, x, y); }
 
   // Puts the pointer over the edit box, unfocused, as a user moving the mouse there does.
   void Hover() {
-    POINT centre{kWidth / 2, kHeight / 2};
+    POINT centre{kEditWidth / 2, kEditHeight / 2};
     ::ClientToScreen(FEdit->Handle(), &centre);
     SetCursorPos(centre.x, centre.y);
-    PostMessageW(FEdit->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(kWidth / 2, kHeight / 2));
+    PostMessageW(FEdit->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(kEditWidth / 2, kEditHeight / 2));
     ASSERT_TRUE(PumpMessagesUntil([this] { return FEdit->GetMouseOver(); }));
   }
-
-  TExEdit* FEdit = nullptr;
-  TExEdit* FOther = nullptr;
 };
 
 constexpr COLORREF kDarkBlue = 0x00BB6F00;
@@ -66,44 +39,49 @@ void ApplyDialogColours(TExEdit& edit) {
   edit.SetBorderColorWindow(ColorValue(kDarkBlue));
 }
 
+// Where the client area starts in the whole window.
+POINT ClientOffset(TExEdit& edit) {
+  POINT origin{0, 0};
+  ClientToScreen(edit.Handle(), &origin);
+  RECT window{};
+  GetWindowRect(edit.Handle(), &window);
+  return {origin.x - window.left, origin.y - window.top};
+}
+
 TEST_F(EditFrame, FrameTakesTwoPixelsOnEverySide) {
   ShowUnfocused();
-  RECT client{};
-  ASSERT_TRUE(GetClientRect(FEdit->Handle(), &client));
-  EXPECT_EQ(client.right, kWidth - 4);
-  EXPECT_EQ(client.bottom, kHeight - 4);
-  POINT origin{0, 0};
-  ClientToScreen(FEdit->Handle(), &origin);
-  RECT window{};
-  GetWindowRect(FEdit->Handle(), &window);
-  EXPECT_EQ(origin.x - window.left, 2);
-  EXPECT_EQ(origin.y - window.top, 2);
+  const RECT client = FEdit->ClientRect();
+  EXPECT_EQ(client.right, kEditWidth - 4);
+  EXPECT_EQ(client.bottom, kEditHeight - 4);
+  const POINT offset = ClientOffset(*FEdit);
+  EXPECT_EQ(offset.x, 2);
+  EXPECT_EQ(offset.y, 2);
 }
 
 // Every pixel of the outer ring is dark blue and every pixel of the inner ring white, focused or not.
 void ExpectDialogRings(TExEdit& edit, const char* state) {
-  for (int x = 0; x < kWidth; ++x) {
+  for (int x = 0; x < kEditWidth; ++x) {
     EXPECT_EQ(WindowPixel(edit, x, 0), kDarkBlue) << state << " top x=" << x;
-    EXPECT_EQ(WindowPixel(edit, x, kHeight - 1), kDarkBlue) << state << " bottom x=" << x;
+    EXPECT_EQ(WindowPixel(edit, x, kEditHeight - 1), kDarkBlue) << state << " bottom x=" << x;
   }
-  for (int y = 0; y < kHeight; ++y) {
+  for (int y = 0; y < kEditHeight; ++y) {
     EXPECT_EQ(WindowPixel(edit, 0, y), kDarkBlue) << state << " left y=" << y;
-    EXPECT_EQ(WindowPixel(edit, kWidth - 1, y), kDarkBlue) << state << " right y=" << y;
+    EXPECT_EQ(WindowPixel(edit, kEditWidth - 1, y), kDarkBlue) << state << " right y=" << y;
   }
-  for (int x = 1; x < kWidth - 1; ++x) {
+  for (int x = 1; x < kEditWidth - 1; ++x) {
     EXPECT_EQ(WindowPixel(edit, x, 1), kWhite) << state << " inner top x=" << x;
-    EXPECT_EQ(WindowPixel(edit, x, kHeight - 2), kWhite) << state << " inner bottom x=" << x;
+    EXPECT_EQ(WindowPixel(edit, x, kEditHeight - 2), kWhite) << state << " inner bottom x=" << x;
   }
-  for (int y = 1; y < kHeight - 1; ++y) {
+  for (int y = 1; y < kEditHeight - 1; ++y) {
     EXPECT_EQ(WindowPixel(edit, 1, y), kWhite) << state << " inner left y=" << y;
-    EXPECT_EQ(WindowPixel(edit, kWidth - 2, y), kWhite) << state << " inner right y=" << y;
+    EXPECT_EQ(WindowPixel(edit, kEditWidth - 2, y), kWhite) << state << " inner right y=" << y;
   }
 }
 
 TEST_F(EditFrame, DialogColoursGiveBlueOuterAndWhiteInnerRingFocusedUnfocusedAndHovered) {
   ApplyDialogColours(*FEdit);
   ShowUnfocused();
-  ASSERT_EQ(FEdit->GetHeight(), kHeight);
+  ASSERT_EQ(FEdit->GetHeight(), kEditHeight);
   ExpectDialogRings(*FEdit, "unfocused");
   Hover();
   ExpectDialogRings(*FEdit, "hovered");
@@ -147,8 +125,8 @@ TEST_P(FrameKinds, RingColours) {
   FEdit->SetActiveBorderType(c.Kind);
   FEdit->SetInactiveBorderType(c.Kind);
   ShowUnfocused();
-  const int w = kWidth;
-  const int h = kHeight;
+  const int w = kEditWidth;
+  const int h = kEditHeight;
   EXPECT_EQ(Pixel(w / 2, 0), c.OuterTopLeft) << "outer top";
   EXPECT_EQ(Pixel(0, h / 2), c.OuterTopLeft) << "outer left";
   EXPECT_EQ(Pixel(0, 0), c.OuterTopLeft) << "outer top-left corner";
@@ -187,15 +165,15 @@ TEST_F(EditFrame, FocusAndHoverShowTheActiveKindAndLineColour) {
   FEdit->SetActiveBorderType(fbtRaised);
   FEdit->SetInactiveBorderType(fbtLine);
   ShowUnfocused();
-  EXPECT_EQ(Pixel(kWidth / 2, 0), kInactiveLine) << "unfocused";
+  EXPECT_EQ(Pixel(kEditWidth / 2, 0), kInactiveLine) << "unfocused";
   Hover();
-  EXPECT_EQ(Pixel(kWidth / 2, 0), kFace) << "hovered: raised outer ring";
-  EXPECT_EQ(Pixel(kWidth / 2, 1), kHighlight) << "hovered: raised inner ring";
+  EXPECT_EQ(Pixel(kEditWidth / 2, 0), kFace) << "hovered: raised outer ring";
+  EXPECT_EQ(Pixel(kEditWidth / 2, 1), kHighlight) << "hovered: raised inner ring";
   FEdit->SetActiveBorderType(fbtLine);
-  EXPECT_EQ(Pixel(kWidth / 2, 0), kActiveLine) << "hovered: the active line colour";
+  EXPECT_EQ(Pixel(kEditWidth / 2, 0), kActiveLine) << "hovered: the active line colour";
   FEdit->SetEnabled(false);
   PumpMessages();
-  EXPECT_EQ(Pixel(kWidth / 2, 0), kShadow) << "a disabled box's line is in the shadow colour";
+  EXPECT_EQ(Pixel(kEditWidth / 2, 0), kShadow) << "a disabled box's line is in the shadow colour";
 }
 
 TEST_F(EditFrame, WithoutFlatTheFrameIsSunkenInTheControlsColours) {
@@ -204,45 +182,30 @@ TEST_F(EditFrame, WithoutFlatTheFrameIsSunkenInTheControlsColours) {
   FEdit->SetActiveBorderType(fbtLine);
   FEdit->SetInactiveBorderType(fbtRaised);
   ShowUnfocused();
-  EXPECT_EQ(Pixel(kWidth / 2, 0), kShadow);
-  EXPECT_EQ(Pixel(kWidth / 2, 1), kDkShadow);
-  EXPECT_EQ(Pixel(kWidth - 1, kHeight / 2), kHighlight);
-  EXPECT_EQ(Pixel(kWidth - 2, kHeight / 2), kFace);
+  EXPECT_EQ(Pixel(kEditWidth / 2, 0), kShadow);
+  EXPECT_EQ(Pixel(kEditWidth / 2, 1), kDkShadow);
+  EXPECT_EQ(Pixel(kEditWidth - 1, kEditHeight / 2), kHighlight);
+  EXPECT_EQ(Pixel(kEditWidth - 2, kEditHeight / 2), kFace);
 }
 
 // The sides without a frame give their width to the client area, whether the frame is the control's own or
 // the system's edge.
 TEST_F(EditFrame, MissingSideHasNoFrame) {
-  ApplyDialogColours(*FEdit);
-  FEdit->SetBorderSides(
-      TExBorderSides{TExBorderSide::ebsTop, TExBorderSide::ebsBottom, TExBorderSide::ebsRight});
-  ShowUnfocused();
-  RECT client{};
-  ASSERT_TRUE(GetClientRect(FEdit->Handle(), &client));
-  EXPECT_EQ(client.right, kWidth - 2);
-  POINT origin{0, 0};
-  ClientToScreen(FEdit->Handle(), &origin);
-  RECT window{};
-  GetWindowRect(FEdit->Handle(), &window);
-  EXPECT_EQ(origin.x, window.left);
-  EXPECT_EQ(Pixel(kWidth / 2, 0), kDarkBlue);
-  EXPECT_EQ(Pixel(kWidth - 1, kHeight / 2), kDarkBlue);
-}
-
-TEST_F(EditFrame, MissingSideOfTheSystemEdgeHasNoFrame) {
-  FEdit->SetFlat(false);
-  FEdit->SetBorderSides(
-      TExBorderSides{TExBorderSide::ebsTop, TExBorderSide::ebsBottom, TExBorderSide::ebsRight});
-  ShowUnfocused();
-  RECT client{};
-  ASSERT_TRUE(GetClientRect(FEdit->Handle(), &client));
-  EXPECT_EQ(client.right, kWidth - 2);
-  EXPECT_EQ(client.bottom, kHeight - 4);
-  POINT origin{0, 0};
-  ClientToScreen(FEdit->Handle(), &origin);
-  RECT window{};
-  GetWindowRect(FEdit->Handle(), &window);
-  EXPECT_EQ(origin.x, window.left);
+  for (const bool flat : {true, false}) {
+    ApplyDialogColours(*FEdit);
+    FEdit->SetFlat(flat);
+    FEdit->SetBorderSides(
+        TExBorderSides{TExBorderSide::ebsTop, TExBorderSide::ebsBottom, TExBorderSide::ebsRight});
+    ShowUnfocused();
+    const RECT client = FEdit->ClientRect();
+    EXPECT_EQ(client.right, kEditWidth - 2) << (flat ? "flat" : "system edge");
+    EXPECT_EQ(client.bottom, kEditHeight - 4) << (flat ? "flat" : "system edge");
+    EXPECT_EQ(ClientOffset(*FEdit).x, 0) << (flat ? "flat" : "system edge");
+    if (flat) {
+      EXPECT_EQ(Pixel(kEditWidth / 2, 0), kDarkBlue);
+      EXPECT_EQ(Pixel(kEditWidth - 1, kEditHeight / 2), kDarkBlue);
+    }
+  }
 }
 
 }  // namespace

@@ -6,15 +6,12 @@
 
 #include <string>
 
+#include "DialogEditForm.h"
 #include "EditFont.h"
-#include "ExEdits.h"
 #include "Handles.h"
-#include "ShownForm.h"
 
 namespace {
 
-constexpr int kWidth = 193;
-constexpr int kHeight = 24;
 constexpr COLORREF kBackground = RGB(255, 255, 255);
 constexpr COLORREF kText = RGB(0, 0, 0);
 
@@ -68,31 +65,11 @@ class TClientPicture {
   TMemorySurface FSurface;
 };
 
-class EditPaint : public ShownFormTest {
+class EditPaint : public DialogEditFormTest {
  protected:
   EditPaint() {
-    FForm->GetFont()->SetName(u"Verdana");
-    FForm->GetFont()->SetHeight(-13);
-    FEdit = AddEdit(10, 10);
-    FOther = AddEdit(10, 100);
     FEdit->SetColor(ColorValue(kBackground));
     FEdit->GetFont()->SetColor(ColorValue(kText));
-  }
-
-  TExEdit* AddEdit(int left, int top) {
-    auto* edit = AddControl<TExEdit>();
-    edit->SetAutoSize(false);
-    edit->SetBounds(left, top, kWidth, kHeight);
-    edit->SetThemeMode(TThemeMode::ttmNone);
-    edit->SetFlat(true);
-    return edit;
-  }
-
-  void ShowWithFocusIn(TExEdit& edit) {
-    Show();
-    edit.SetFocus();
-    PumpMessages();
-    ASSERT_TRUE(edit.Focused());
   }
 
   // Width of text in the box's font, as GDI measures it.
@@ -118,9 +95,6 @@ class EditPaint : public ShownFormTest {
     PumpMessages();
     return std::make_unique<TClientPicture>(FEdit->Handle());
   }
-
-  TExEdit* FEdit = nullptr;
-  TExEdit* FOther = nullptr;
 };
 
 TEST_F(EditPaint, ClientAreaOfTheDialogsBoxIs189By20) {
@@ -142,18 +116,18 @@ struct TAlignmentCase {
 TEST_F(EditPaint, TextStandsWhereTheAlignmentPutsItOnTheBaseline) {
   const std::u16string text = u"HHHH";
   const TAlignmentCase cases[] = {
-      {TAlignment::taLeftJustify, kWidth, 1},
+      {TAlignment::taLeftJustify, kEditWidth, 1},
       // The client's right side, less the right margin and 2 pixels.
-      {TAlignment::taRightJustify, kWidth, 189 - 1 - 2},
-      {TAlignment::taRightJustify, kWidth + 100, 289 - 1 - 2},
-      {TAlignment::taCenter, kWidth, (189 - 1) / 2},
+      {TAlignment::taRightJustify, kEditWidth, 189 - 1 - 2},
+      {TAlignment::taRightJustify, kEditWidth + 100, 289 - 1 - 2},
+      {TAlignment::taCenter, kEditWidth, (189 - 1) / 2},
   };
   ShowWithFocusIn(*FOther);
   FEdit->SetText(text);
   const int width = Measure(text);
   for (const TAlignmentCase& c : cases) {
     FEdit->SetAlignment(c.Alignment);
-    FEdit->SetBounds(10, 10, c.Width, kHeight);
+    FEdit->SetBounds(10, 10, c.Width, kEditHeight);
     const RECT ink = Picture()->Ink();
     switch (c.Alignment) {
       case TAlignment::taLeftJustify:
@@ -365,7 +339,7 @@ TEST_F(EditPaint, AutoSizeFitsASingleLineBoxToItsFont) {
     FEdit->SetCtl3D(c.Ctl3D);
     FEdit->GetFont()->SetHeight(c.FontHeight);
     FEdit->SetAutoSize(c.AutoSize);
-    FEdit->SetBounds(10, 10, kWidth, 50);
+    FEdit->SetBounds(10, 10, kEditWidth, 50);
     const bool fits = c.AutoSize && !c.Multiline;
     const std::string name = "font " + std::to_string(c.FontHeight) + (c.Ctl3D ? ", Ctl3D" : "") +
                              (c.AutoSize ? ", AutoSize" : "") + (c.Multiline ? ", multi-line" : "");
