@@ -1,49 +1,46 @@
 #pragma once
 // Text measuring without a font engine, for tests, fuzzing and benchmarks: every character is CharWidth
-// pixels wide and a tab TabSpaces characters, so that wrapping can be worked out by hand.
+// pixels wide and twice that high, and a tab TabSpaces characters, so that wrapping and fitting can be worked
+// out by hand. What would be drawn is recorded instead.
 
-#include <algorithm>
+#include <vector>
 
-#include "ExEditHost.h"
+#include "ExEditPainter.h"
 
-class TExEditFixedMetrics final : public IExTextMetrics {
+// One DrawString call: the reference point, the text (tabs already expanded), the colours and the clip.
+struct TExDrawnText {
+  int X = 0;
+  int Y = 0;
+  std::u16string Text;
+  TColor Color = clNone;
+  TColor BkColor = clNone;
+  TExRect Clip;
+  friend bool operator==(const TExDrawnText&, const TExDrawnText&) = default;
+};
+
+class TExEditFixedMetrics final : public TExTextPainter {
  public:
-  explicit TExEditFixedMetrics(int charWidth = 8, int tabSpaces = 4)
-      : FCharWidth(charWidth), FTabSpaces(tabSpaces) {}
-
-  int TextWidth(std::u16string_view text) override {
-    int width = 0;
-    for (const char16_t c : text)
-      width += Advance(c);
-    return width;
+  explicit TExEditFixedMetrics(int charWidth = 8, int tabSpaces = 4) : FCharWidth(charWidth) {
+    SetTabSpaces(tabSpaces);
   }
 
-  int CharsFitRight(int width, std::u16string_view text, int start) override {
-    int fit = 0;
-    for (std::size_t index = static_cast<std::size_t>(start); index < text.size(); ++index) {
-      width -= Advance(text[index]);
-      if (width < 0)
-        break;
-      ++fit;
-    }
-    return fit;
+  TExTextSize TextSize(std::u16string_view text) override {
+    return {static_cast<int>(text.size()) * FCharWidth, 2 * FCharWidth};
   }
 
-  int CharsFitLeft(int width, std::u16string_view text, int end) override {
-    int fit = 0;
-    for (auto index = static_cast<std::size_t>(std::clamp(end, 0, static_cast<int>(text.size()))); index > 0;
-         --index) {
-      width -= Advance(text[index - 1]);
-      if (width < 0)
-        break;
-      ++fit;
-    }
-    return fit;
+  std::vector<TExDrawnText> Drawn;
+
+ protected:
+  void DrawString(int x, int y, std::u16string_view text, const TExRect& clip) override {
+    Drawn.push_back({x, y, std::u16string(text), FColor, FBkColor, clip});
+  }
+  std::vector<int> CharExtents(std::u16string_view text) override {
+    std::vector<int> extents(text.size());
+    for (std::size_t index = 0; index < extents.size(); ++index)
+      extents[index] = static_cast<int>(index + 1) * FCharWidth;
+    return extents;
   }
 
  private:
-  int Advance(char16_t c) const { return c == u'\t' ? FCharWidth * FTabSpaces : FCharWidth; }
-
   int FCharWidth;
-  int FTabSpaces;
 };

@@ -110,23 +110,17 @@ void TCustomExEdit::MouseUp(TMouseButton button, TShiftState shift, int x, int y
 
 void TCustomExEdit::UpdateView() {
   TExViewGeometry geometry;
-  const RECT client = HandleAllocated() ? ClientRect() : RECT{0, 0, GetWidth(), GetHeight()};
-  geometry.Left = client.left;
-  geometry.Top = client.top;
-  geometry.Right = client.right;
-  geometry.Bottom = client.bottom;
+  geometry.Left = FEditRect.left;
+  geometry.Top = FEditRect.top;
+  geometry.Right = FEditRect.right;
+  geometry.Bottom = FEditRect.bottom;
   geometry.LeftMargin = FLeftMargin;
   geometry.RightMargin = FRightMargin;
   geometry.TopMargin = FTopMargin;
-  geometry.LineHeight = LineHeight();
-  geometry.LinesInView =
-      std::max(static_cast<int>(client.bottom - client.top - FTopMargin) / geometry.LineHeight, 1);
+  geometry.LineHeight = std::max(FLineHeight, 1);
+  geometry.Ascent = FAscent;
+  geometry.LinesInView = FLinesInRect;
   geometry.Alignment = FAlignment;
-  const TMemoryDC dc(CreateCompatibleDC(nullptr));
-  const TSelectedObject font(dc.Get(), GetFont()->Handle());
-  TEXTMETRICW metrics{};
-  if (dc && GetTextMetricsW(dc.Get(), &metrics))
-    geometry.Ascent = metrics.tmAscent;
   FView.SetGeometry(geometry);
   FView.SetPasswordChar(FPasswordChar.empty() ? 0 : FPasswordChar.front());
   FEditor.SetLinesInView(geometry.LinesInView);

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::u16string TExEditView::DisplayLine(int line) const {
-  std::u16string shown(FEditor.CaretLine(line));
-  if (FPasswordChar != 0)
+std::u16string ExShownText(std::u16string_view line, char16_t passwordChar) {
+  std::u16string shown(line);
+  if (passwordChar != 0)
     for (char16_t& c : shown)
       if (c != u'\r' && c != u'\n')
-        c = FPasswordChar;
+        c = passwordChar;
   return shown;
+}
+
+std::u16string TExEditView::DisplayLine(int line) const {
+  return ExShownText(FEditor.CaretLine(line), FPasswordChar);
 }
 
 bool TExEditView::AlignedLeft() const {

@@ -48,6 +48,8 @@ class TExEditor final : private IExEditFormat {
   // The view's geometry as far as the text depends on it: the text rectangle's sides and the margins (the
   // width lines wrap at), and how many lines fit the view.
   void SetTextArea(int left, int right, int leftMargin, int rightMargin);
+  // Measuring changed (another font): every paragraph is laid out again; the caret keeps its text position.
+  void MetricsChanged() { Relayout(); }
   void SetLinesInView(int value) { FLinesInView = value; }
   int GetLeftChar() const { return FLeftChar; }
   void SetLeftChar(int value) { FLeftChar = value; }

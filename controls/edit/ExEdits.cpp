@@ -3,15 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "FlagScope.h"
 #include "Handles.h"
-
-namespace {
-
-const wchar_t* Wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-}  // namespace
 
 const TClassInfo& TCustomExEdit::StaticClass() {
   static const TClassInfo info =
@@ -90,6 +83,9 @@ const TClassInfo& TExEdit::StaticClass() {
 }
 
 TCustomExEdit::TCustomExEdit(TComponent* owner) : TExXPThemedControl(owner) {
+  // The default size stands until bounds are set: its height is not fitted to the font.
+  const TFlagScope constructing(FConstructing);
+  FLineHeight = std::abs(GetFont()->GetHeight()) + 2;
   SetBounds(GetLeft(), GetTop(), 200, 100);
   SetColor(clWindow);
   SetCursor(crIBeam);
@@ -118,13 +114,17 @@ void TCustomExEdit::SetPasswordChar(const std::u16string& value) {
 
 void TCustomExEdit::SetTabSpaces(int value) {
   FTabSpaces = value;
-  FMetrics.SetTabSpaces(value);
+  Painter().SetTabSpaces(value);
   Invalidate();
 }
 
 void TCustomExEdit::SetRightAlignedText(bool value) {
   FEditor.SetRightAlignedText(value);
   Invalidate();
+}
+
+std::u16string TCustomExEdit::DisplayText(std::u16string_view line) const {
+  return ExShownText(line, FPasswordChar.empty() ? char16_t{0} : FPasswordChar.front());
 }
 
 std::u16string TCustomExEdit::ConvertCase(std::u16string_view text, TExEditCharCase charCase) {
@@ -162,227 +162,6 @@ void TCustomExEdit::DoAfterPasteClipboardText() {
   Raise(OnAfterPasteClipboardText, this);
 }
 
-// Layout and painting
-
-void TCustomExEdit::SetAlignment(TAlignment value) {
-  SetAndRepaint(FAlignment, value);
-  PlaceCaret();
-}
-
-void TCustomExEdit::SetLeftMargin(int value) {
-  SetAndRepaint(FLeftMargin, value);
-  UpdateTextArea();
-  PlaceCaret();
-}
-
-void TCustomExEdit::SetRightMargin(int value) {
-  SetAndRepaint(FRightMargin, value);
-  UpdateTextArea();
-  PlaceCaret();
-}
-
-void TCustomExEdit::Resize() {
-  UpdateTextArea();
-  TExXPThemedControl::Resize();
-}
-
-void TCustomExEdit::UpdateTextArea() {
-  const RECT rect = ClientRect();
-  FEditor.SetTextArea(rect.left, rect.right, FLeftMargin, FRightMargin);
-}
-
-void TCustomExEdit::SetTopMargin(int value) {
-  SetAndRepaint(FTopMargin, FAlignBottom ? 0 : value);
-  PlaceCaret();
-}
-
-void TCustomExEdit::SetAlignBottom(bool value) {
-  FAlignBottom = value;
-  if (value)
-    SetTopMargin(0);
-}
-
-int TCustomExEdit::LineHeight() const {
-  return std::abs(GetFont()->GetHeight()) + 2;
-}
-
-RECT TCustomExEdit::TextClipRect() const {
-  RECT rect = ClientRect();
-  rect.left += FLeftMargin;
-  rect.right -= FRightMargin;
-  return rect;
-}
-
-TColor TCustomExEdit::GetBackgroundColor() const {
-  if (!GetEnabled() && FUseDisabledColors)
-    return FDisabledColor;
-  return GetColor();
-}
-
-TColor TCustomExEdit::GetTextColor() const {
-  if (GetEnabled())
-    return GetFont()->GetColor();
-  return FUseDisabledColors ? FDisabledFontColor : clGrayText;
-}
-
-// Everything lands in the paint buffer and reaches the window in one copy.
-void TCustomExEdit::Paint() {
-  DrawFlatBorder();
-  TCanvas& canvas = Canvas();
-  canvas.Brush().SetStyle(TBrushStyle::bsSolid);
-  canvas.Brush().SetColor(GetBackgroundColor());
-  canvas.FillRect(ClientRect());
-  PaintText(canvas);
-  if (!Focused() && FEditor.Strings().TextLength() == 0 && !FCueBanner.empty())
-    PaintCueBanner(canvas);
-}
-
-void TCustomExEdit::PaintText(TCanvas& canvas) {
-  UpdateView();
-  const std::u16string line = FView.DisplayLine(0);
-  const std::u16string shown =
-      line.substr(std::min(static_cast<std::size_t>(FEditor.GetLeftChar()), line.size()));
-  if (shown.empty())
-    return;
-  canvas.Font().Assign(*GetFont());
-  canvas.RequireState();
-  const HDC dc = canvas.Handle();
-  const RECT clip = TextClipRect();
-  const int baseline = ClientRect().top + FTopMargin + LineHeight();
-  const UINT oldAlign = SetTextAlign(dc, TA_BASELINE | TA_LEFT);
-  const int oldMode = SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColorToRGB(GetTextColor()));
-  ExtTextOutW(dc, FView.LineLeft(0), baseline, ETO_CLIPPED, &clip, Wide(shown),
-              static_cast<UINT>(shown.size()), nullptr);
-  SetBkMode(dc, oldMode);
-  SetTextAlign(dc, oldAlign);
-}
-
-void TCustomExEdit::PaintCueBanner(TCanvas& canvas) {
-  canvas.Font().Assign(*GetFont());
-  canvas.RequireState();
-  const HDC dc = canvas.Handle();
-  const RECT clip = TextClipRect();
-  const int oldMode = SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColorToRGB(FDisabledFontColor));
-  ExtTextOutW(dc, 1, 1, ETO_CLIPPED, &clip, Wide(FCueBanner), static_cast<UINT>(FCueBanner.size()), nullptr);
-  SetBkMode(dc, oldMode);
-}
-
-// Frame
-
-void TCustomExEdit::SetBorderStyle(TBorderStyle value) {
-  if (value == FBorderStyle)
-    return;
-  FBorderStyle = value;
-  FrameStyleChanged();
-}
-
-void TCustomExEdit::SetFlat(bool value) {
-  if (value == FFlat)
-    return;
-  FFlat = value;
-  FrameStyleChanged();
-}
-
-void TCustomExEdit::SetCtl3D(bool value) {
-  if (value == FCtl3D)
-    return;
-  FCtl3D = value;
-  FrameStyleChanged();
-}
-
-void TCustomExEdit::SetBorderSides(TExBorderSides value) {
-  if (value == FBorderSides)
-    return;
-  FBorderSides = value;
-  FrameStyleChanged();
-}
-
-bool TCustomExEdit::HasOwnFlatFrame() const {
-  return FFlat && FBorderStyle == TBorderStyle::bsSingle && !IsThemed();
-}
-
-int TCustomExEdit::FrameWidth() const {
-  return GetSystemMetrics(FCtl3D ? SM_CXEDGE : SM_CXBORDER);
-}
-
-int TCustomExEdit::FrameHeight() const {
-  return GetSystemMetrics(FCtl3D ? SM_CYEDGE : SM_CYBORDER);
-}
-
-void TCustomExEdit::ReserveFrame(RECT& rect) const {
-  if (FBorderSides.Contains(TExBorderSide::ebsLeft))
-    rect.left += FrameWidth();
-  if (FBorderSides.Contains(TExBorderSide::ebsRight))
-    rect.right -= FrameWidth();
-  if (FBorderSides.Contains(TExBorderSide::ebsTop))
-    rect.top += FrameHeight();
-  if (FBorderSides.Contains(TExBorderSide::ebsBottom))
-    rect.bottom -= FrameHeight();
-  if (rect.right < rect.left)
-    rect.right = rect.left;
-  if (rect.bottom < rect.top)
-    rect.bottom = rect.top;
-}
-
-void TCustomExEdit::ApplyFrameStyles(DWORD& style, DWORD& exStyle) const {
-  style &= ~static_cast<DWORD>(WS_BORDER);
-  exStyle &= ~static_cast<DWORD>(WS_EX_CLIENTEDGE);
-  if (FBorderStyle != TBorderStyle::bsSingle || HasOwnFlatFrame())
-    return;
-  if (FCtl3D)
-    exStyle |= WS_EX_CLIENTEDGE;
-  else
-    style |= WS_BORDER;
-}
-
-void TCustomExEdit::FrameStyleChanged() {
-  if (!HandleAllocated() || IsDestroying())
-    return;
-  const HWND window = Handle();
-  auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
-  auto exStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
-  ApplyFrameStyles(style, exStyle);
-  SetWindowLongW(window, GWL_STYLE, static_cast<LONG>(style));
-  SetWindowLongW(window, GWL_EXSTYLE, static_cast<LONG>(exStyle));
-  SetWindowPos(window, nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-}
-
-void TCustomExEdit::ThemeModeChanged() {
-  FrameStyleChanged();
-  TExXPThemedControl::ThemeModeChanged();
-}
-
-void TCustomExEdit::CreateParams(TCreateParams& params) {
-  TExXPThemedControl::CreateParams(params);
-  ApplyFrameStyles(params.Style, params.ExStyle);
-}
-
-void TCustomExEdit::DrawFlatBorder() {
-  if (!HandleAllocated() || !HasOwnFlatFrame())
-    return;
-  const HWND window = Handle();
-  RECT windowRect{};
-  RECT client{};
-  POINT clientOrigin{0, 0};
-  if (!GetWindowRect(window, &windowRect) || !GetClientRect(window, &client) ||
-      !::ClientToScreen(window, &clientOrigin))
-    return;
-  OffsetRect(&client, clientOrigin.x - windowRect.left, clientOrigin.y - windowRect.top);
-  const RECT frame{0, 0, windowRect.right - windowRect.left, windowRect.bottom - windowRect.top};
-  const TWholeWindowDC dc(window);
-  if (!dc)
-    return;
-  ExcludeClipRect(dc.Get(), client.left, client.top, client.right, client.bottom);
-  // The background first, so that pixels no ring covers show the control's colour.
-  FillSolidRect(dc.Get(), frame, GetBackgroundColor());
-  const bool active = Focused() || FMouseOver;
-  DrawFlatFrame(dc.Get(), frame, active ? FActiveBorderType : FInactiveBorderType, FBorderSides,
-                FBorderColors);
-}
-
 // Messages
 
 LRESULT TCustomExEdit::DialogCode(LRESULT defaultCode) const {
@@ -404,11 +183,7 @@ void TCustomExEdit::WndProc(TMessage& message) {
       message.Result = DialogCode(message.Result);
       return;
     case WM_NCCALCSIZE:
-      if (!HasOwnFlatFrame())
-        break;
-      // Both forms of the message start with the proposed window rectangle, which becomes the client area.
-      ReserveFrame(*reinterpret_cast<RECT*>(message.LParam));
-      message.Result = 0;
+      NonClientSize(message);
       return;
     case WM_NCPAINT:
       TExXPThemedControl::WndProc(message);

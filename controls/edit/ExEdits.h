@@ -1,12 +1,14 @@
 #pragma once
 // TCustomExEdit / TExEdit: the family's text box. Its text, caret, selection and undo history live in its own
 // text engine (TExEditor); the control shows them, draws its own flat frame in the non-client area and turns
-// input into the engine's operations. TExEdit publishes the settings.
+// input into the engine's operations. TExEdit publishes the settings. Painting, the text rectangle and the
+// frame are in ExEditPaint.cpp and ExEditFrame.cpp.
 
+#include <memory>
 #include <string>
 
 #include "ExEditClipboardWin.h"
-#include "ExEditMetricsWin.h"
+#include "ExEditPainterWin.h"
 #include "ExEditView.h"
 #include "ExEditor.h"
 #include "ExInputProcessor.h"
@@ -77,8 +79,9 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void SetTopMargin(int value);
   bool GetAlignBottom() const { return FAlignBottom; }
   void SetAlignBottom(bool value);
+  // A single-line control fits its height to the font.
   bool GetAutoSize() const { return FAutoSize; }
-  void SetAutoSize(bool value) { FAutoSize = value; }
+  void SetAutoSize(bool value);
 
   TBorderStyle GetBorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle value);
@@ -201,6 +204,9 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void Paint() override;
   void WndProc(TMessage& message) override;
   void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
+  void Loaded() override;
+  void FontChanged() override;
   void KeyDown(WORD& key, TShiftState shift) override;
   void KeyPress(char16_t& key) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -216,14 +222,25 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void DoChange() override;
   void DoSelectionChange() override;
   void DoKeyPressEx(std::u16string& key) override;
+  // The display lines in view, from TopLine, each through PaintLine.
   virtual void PaintText(TCanvas& canvas);
+  // One display line's visible text (from LeftChar) with its baseline at y, starting at x: the selection in
+  // its colours, the rest in the text colour.
+  virtual void PaintLine(TCanvas& canvas, int line, int y, int x, const std::u16string& text);
   virtual void PaintCueBanner(TCanvas& canvas);
   virtual TColor GetBackgroundColor() const;
   virtual TColor GetTextColor() const;
-  // Paints the flat frame into the non-client area, in the kind of the current focus and hover state.
+  // The text rectangle, in client coordinates: the engine lays the text out to it.
+  virtual void SetEditRect(const RECT& rect);
+  // Created once, on first use.
+  virtual std::unique_ptr<TExWinTextPainter> CreateTextPainter();
+  // A single-line control with AutoSize takes the font's character height plus its frame.
+  virtual void AdjustHeight();
+  // Paints the frame into the non-client area, in the kind of the current focus and hover state.
   void DrawFlatBorder();
   // The edit's context menu (its first pop-up) with the items enabled as the text and the clipboard allow.
   TMenuHandle CreateContextMenu();
+  TExWinTextPainter& Painter();
 
  private:
   template <class V>
@@ -243,6 +260,8 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
 
   // The frame is the control's own: flat, bsSingle and not themed.
   bool HasOwnFlatFrame() const;
+  // The non-client area: the own frame's widths, or the default less the sides not framed.
+  void NonClientSize(TMessage& message);
   int FrameWidth() const;
   int FrameHeight() const;
   void ReserveFrame(RECT& windowRect) const;
@@ -255,17 +274,30 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   // What the text engine asks of its control.
   void DoPasteClipboardText(std::u16string& text) override;
   void DoAfterPasteClipboardText() override;
-  void InvalidateText() override { Invalidate(); }
+  void InvalidateText() override;
   void CaretMoved() override;
   // A single-line box has no scroll bars to follow the number of lines.
   void ScrollRangeChanged() override {}
   std::u16string ConvertCase(std::u16string_view text, TExEditCharCase charCase) override;
 
-  // The text engine wraps at the width of the text rectangle less the margins.
+  // A line as it is shown: every character as the password character when one is set.
+  std::u16string DisplayText(std::u16string_view line) const;
+  // The text rectangle follows the client area.
   void UpdateTextArea();
+  // Line height, ascent, descent and lines in view for the current font.
+  void UpdateFontMetrics();
+  void UpdateLinesInRect();
+  // The background of the client area: the parent's picture when transparent, else the theme's or Color.
+  void PaintBackground(HDC dc);
+  void CopyParentPicture(HDC dc);
+  // Paints a selected part on its background blended in at HighlightAlphaLevel.
+  void BlendSelection(HDC dc, const RECT& rect, TColor color) const;
 
-  int LineHeight() const;
+  int LineHeight() const { return FLineHeight; }
+  // The text rectangle less the margins: all text is clipped to it.
   RECT TextClipRect() const;
+  // Where a line whose shown part is textWidth wide begins, by Alignment.
+  int TextLeft(int textWidth) const;
   // Input and caret (ExEditInput.cpp).
   // The standard edit messages: the text, the selection and the clipboard; true when handled.
   bool EditMessage(TMessage& message);
@@ -319,11 +351,33 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   bool FRightAlignedView = false;
   bool FMouseOver = false;
   bool FCaretCreated = false;
+  bool FConstructing = false;
 
-  TExGdiTextMetrics FMetrics{[this] { return GetFont()->Handle(); }};
+  RECT FEditRect{};
+  int FLineHeight = 0;
+  int FAscent = 0;
+  int FDescent = 0;
+  int FLinesInRect = 1;
+  // Characters of the line last painted that fit the text rectangle's width.
+  int FCharsInView = 0;
+
+  // The engine measures the text as it is shown: password characters in place of the text.
+  class TShownTextMetrics final : public IExTextMetrics {
+   public:
+    explicit TShownTextMetrics(TCustomExEdit& edit) : FEdit(edit) {}
+    int TextWidth(std::u16string_view text) override;
+    int CharsFitRight(int width, std::u16string_view text, int start) override;
+    int CharsFitLeft(int width, std::u16string_view text, int end) override;
+
+   private:
+    TCustomExEdit& FEdit;
+  };
+
+  std::unique_ptr<TExWinTextPainter> FPainter;
+  TShownTextMetrics FShownMetrics{*this};
   TExWinClipboard FClipboard{[this] { return HandleAllocated() ? Handle() : nullptr; }};
-  TExEditor FEditor{*this, FMetrics, FClipboard};
-  TExEditView FView{FEditor, FMetrics};
+  TExEditor FEditor{*this, FShownMetrics, FClipboard};
+  TExEditView FView{FEditor, FShownMetrics};
   TExKeyCommandList FKeyCommands;
   TExInputProcessor FInput{FKeyCommands};
   TExClickCounter FClicks{SystemClickSettings()};

@@ -6,50 +6,52 @@
 
 namespace {
 
-enum class TRing : std::uint8_t { SunkenOuter, SunkenInner, RaisedOuter, RaisedInner };
-
 struct TRingColors {
   TColor TopLeft;
   TColor BottomRight;
 };
 
-TRingColors ColorsOf(TRing ring, const TFlatFrameColors& colors) {
-  switch (ring) {
-    case TRing::SunkenOuter:
-      return {colors.Shadow, colors.Highlight};
-    case TRing::SunkenInner:
-      return {colors.DkShadow, colors.Face};
-    case TRing::RaisedOuter:
-      return {colors.Face, colors.DkShadow};
-    case TRing::RaisedInner:
-      return {colors.Highlight, colors.Shadow};
-  }
-  return {clNone, clNone};
-}
-
-std::vector<TRing> RingsOf(TExFlatBorderType kind) {
-  switch (kind) {
+// The rings of a kind from the outside in.
+std::vector<TRingColors> RingsOf(const TFlatFrameStyle& style) {
+  const TFlatFrameColors& c = style.Colors;
+  const TRingColors sunkenOuter{c.Shadow, c.Highlight};
+  const TRingColors sunkenInner{c.DkShadow, c.Face};
+  const TRingColors raisedOuter{c.Face, c.DkShadow};
+  const TRingColors raisedInner{c.Highlight, c.Shadow};
+  const TColor lineColor = style.Enabled ? style.LineColor : c.Shadow;
+  const TRingColors line{lineColor, lineColor};
+  const TRingColors background{style.Color, style.Color};
+  switch (style.Kind) {
     case TExFlatBorderType::fbtSunken:
-      return {TRing::SunkenOuter, TRing::SunkenInner};
+      return {sunkenOuter, sunkenInner};
     case TExFlatBorderType::fbtSunkenInner:
-      return {TRing::SunkenInner};
+      return {sunkenInner};
     case TExFlatBorderType::fbtSunkenOuter:
-      return {TRing::SunkenOuter};
+      return {sunkenOuter};
     case TExFlatBorderType::fbtRaised:
-      return {TRing::RaisedOuter, TRing::RaisedInner};
+      return {raisedOuter, raisedInner};
     case TExFlatBorderType::fbtRaisedInner:
-      return {TRing::RaisedInner};
+      return {raisedInner};
     case TExFlatBorderType::fbtRaisedOuter:
-      return {TRing::RaisedOuter};
+      return {raisedOuter};
     case TExFlatBorderType::fbtBump:
     case TExFlatBorderType::fbtBigBump:
     case TExFlatBorderType::fbtFramed:
-      return {TRing::RaisedOuter, TRing::SunkenInner};
+      return {raisedOuter, sunkenInner};
     case TExFlatBorderType::fbtEtched:
-      return {TRing::SunkenOuter, TRing::RaisedInner};
-    default:
-      return {};
+      return {sunkenOuter, raisedInner};
+    case TExFlatBorderType::fbtFlat:
+      return {background, background};
+    case TExFlatBorderType::fbtLine:
+      return {line};
+    case TExFlatBorderType::fbtLineBorder:
+      return {line, line};
+    case TExFlatBorderType::fbtColorLineBorder:
+      return {background, line};
+    case TExFlatBorderType::fbtNone:
+      break;
   }
+  return {};
 }
 
 void FillPixels(HDC dc, const RECT& r, TColor color) {
@@ -95,18 +97,14 @@ RECT InsideRing(const RECT& r, TExBorderSides sides) {
 
 }  // namespace
 
-void DrawFlatFrame(HDC dc, const RECT& rect, TExFlatBorderType kind, TExBorderSides sides,
-                   const TFlatFrameColors& colors) {
+void DrawFlatFrame(HDC dc, const RECT& rect, const TFlatFrameStyle& style) {
   RECT ring = rect;
-  for (TRing r : RingsOf(kind)) {
-    const TRingColors c = ColorsOf(r, colors);
-    DrawRingLines(dc, ring, c.TopLeft, c.BottomRight, sides);
-    ring = InsideRing(ring, sides);
+  for (const TRingColors& colors : RingsOf(style)) {
+    DrawRingLines(dc, ring, colors.TopLeft, colors.BottomRight, style.Sides);
+    ring = InsideRing(ring, style.Sides);
   }
-  if (kind == TExFlatBorderType::fbtSunkenOuter) {
-    // The ring inside the outer one in the face colour, and the outer ring's bottom and right in the window
-    // colour.
-    DrawRingLines(dc, ring, colors.Face, colors.Face, sides);
-    DrawRingLines(dc, rect, clNone, colors.Window, sides);
+  if (style.Kind == TExFlatBorderType::fbtSunkenOuter) {
+    DrawRingLines(dc, ring, style.Colors.Face, style.Colors.Face, style.Sides);
+    DrawRingLines(dc, rect, clNone, style.Colors.Window, style.Sides);
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BadStoredValue.h"
+#include "EditFont.h"
 #include "ExEdits.h"
 #include "StoredDescriptionTest.h"
 #include "StoredThemeMode.h"
@@ -45,7 +46,10 @@ TEST_F(EditDescription, DialogEditValuesArrive) {
   std::vector<TPropertyCase> stored = values;
   stored.push_back({"OnChange", stream_convert::IdentValue("EditChanged")});
   auto& edit = FRoot.ReadChild<TExEdit>({StoredObject("TExEdit", "ExEdit1", stored)}, "ExEdit1");
+  // AutoSize fits the stored height to the font once the description is read.
+  std::erase_if(values, [](const TPropertyCase& c) { return c.Path == "Height"; });
   ExpectHoldsAll(edit, values);
+  EXPECT_EQ(edit.GetHeight(), FittedHeight(*edit.GetFont(), true));
   EXPECT_FALSE(edit.IsThemed());
 
   // The bound handler hears changes made by code once they are reported.

@@ -7,6 +7,7 @@
 
 #include "AnsiText.h"
 #include "BusyMarquee.h"
+#include "EditFont.h"
 #include "ExEdits.h"
 #include "ExHTMLLbl.h"
 #include "ExPanel.h"
@@ -123,7 +124,12 @@ TEST_F(DialogTest, ChildrenAreCreatedInOrderWithClassParentAndBounds) {
     EXPECT_EQ(b.left, expected.Bounds.left);
     EXPECT_EQ(b.top, expected.Bounds.top);
     EXPECT_EQ(b.right, expected.Bounds.right);
-    EXPECT_EQ(b.bottom, expected.Bounds.bottom);
+    // AutoSize fits the edit box's stored 24 pixels to its font: Verdana's character height and 8 pixels of
+    // frame, one pixel less with the font Wine draws Verdana with.
+    if (control == Form->ExEdit1)
+      EXPECT_EQ(b.bottom, b.top + FittedHeight(*control->GetFont(), true));
+    else
+      EXPECT_EQ(b.bottom, expected.Bounds.bottom);
   }
 }
 
