@@ -4,8 +4,11 @@
 #
 #   ovanta_compile_form(<out_var> <input.txt>)
 #       Adds a custom command that produces ${CMAKE_CURRENT_BINARY_DIR}/<name>.bin from <input.txt> and sets
-#       <out_var> to that path. List the .bin among the sources of the target that embeds it, and make the .rc
-#       file depend on it: set_source_files_properties(app.rc PROPERTIES OBJECT_DEPENDS ${<out_var>}).
+#       <out_var> to that path.
+#
+#   ovanta_form_resource(<target> <script.rc> <binary> <binary_target>)
+#       Windows flavours: links the resource script into <target>; the script names the compiled <binary> by its
+#       file name, and <binary_target> is the custom target that produces it.
 if(OVANTA_FLAVOUR STREQUAL "host")
   set(OVANTA_FORMC_COMMAND $<TARGET_FILE:formc>)
   set(OVANTA_FORMC_DEPENDS formc)
@@ -26,4 +29,12 @@ function(ovanta_compile_form out_var input)
     COMMENT "Compiling form ${input}"
     VERBATIM)
   set(${out_var} ${output} PARENT_SCOPE)
+endfunction()
+
+function(ovanta_form_resource target script binary binary_target)
+  target_sources(${target} PRIVATE ${script})
+  get_filename_component(binary_dir ${binary} DIRECTORY)
+  target_include_directories(${target} PRIVATE ${binary_dir})
+  set_source_files_properties(${script} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${binary})
+  add_dependencies(${target} ${binary_target})
 endfunction()

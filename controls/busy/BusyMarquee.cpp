@@ -1,7 +1,8 @@
 #include "BusyMarquee.h"
 
-#include <cmath>
-
+#include "GDIPFlatWin.h"
+#include "GDIPSession.h"
+#include "Handles.h"
 #include "MarqueeLayout.h"
 
 const TClassInfo& TBusyMarqueeBullets::StaticClass() {
@@ -98,6 +99,7 @@ const TClassInfo& TBusyMarquee::StaticClass() {
           .Property<float>("AnimationStep", &M::GetAnimationStep, &M::SetAnimationStep)
           .Object("Fill", &M::GetFill)
           .Object("Bullets", &M::GetBullets)
+          .Event("OnCustomBulletShape", &M::OnCustomBulletShape)
           // The colour style is stored as a plain number; reading it applies no colours.
           .Property<int>("KSVStyle", nullptr, &M::ReadKSVStyle)
           .Build();
@@ -191,38 +193,81 @@ void TBusyMarquee::AnimationTimerTick(TObject*) {
     SetPosition(*next);
 }
 
-// A plain picture until the GDI+ painting takes over: the fill's colour as background, the bullets as filled
-// ellipses in their colour.
-void TBusyMarquee::Paint() {
-  TCanvas& canvas = Canvas();
-  const TColor background = FFill->GetColor();
-  if (!FTransparent && background != clNone) {
-    canvas.Brush().SetStyle(TBrushStyle::bsSolid);
-    canvas.Brush().SetColor(background);
-    canvas.FillRect(ClientRect());
-  }
-  DrawBullets(canvas);
+void TBusyMarquee::SetComponentStyle(TKSVStyle style) {
+  FKSVStyle = style;
+  const auto preset = KSVStylePreset(style);
+  if (!preset)
+    return;
+  FFill->SetColor(preset->FillColor);
+  FFill->SetColorTo(preset->FillColorTo);
+  FFill->SetColorMirror(preset->FillColorMirror);
+  FFill->SetColorMirrorTo(preset->FillColorMirrorTo);
+  FFill->SetBorderColor(preset->FillBorderColor);
+  FBullets->SetBorderColor(preset->BulletsBorderColor);
+  FBullets->SetColor(preset->BulletsColor);
+  if (preset->GradientType)
+    FFill->SetGradientType(*preset->GradientType);
+  if (preset->GradientMirrorType)
+    FFill->SetGradientMirrorType(*preset->GradientMirrorType);
 }
 
-void TBusyMarquee::DrawBullets(TCanvas& canvas) const {
-  const TColor color = FBullets->GetColor();
-  if (color == clNone)
+void TBusyMarquee::SetColorTones(const TColorTones& tones) {
+  FFill->SetColor(tones.Background.BrushColor);
+  FFill->SetColorTo(tones.Background.BrushColor);
+  FFill->SetColorMirror(tones.Background.BrushColor);
+  FFill->SetColorMirrorTo(tones.Background.BrushColor);
+  FFill->SetBorderColor(tones.Background.BorderColor);
+  FBullets->SetBorderColor(tones.Background.BorderColor);
+  FBullets->SetColor(tones.Selected.BrushColor);
+}
+
+void TBusyMarquee::WndProc(TMessage& message) {
+  if (message.Msg == WM_PAINT || message.Msg == WM_PRINTCLIENT)
+    FPaintsParentBackground = message.WParam != 0 || PaintsBuffered();
+  TCustomControl::WndProc(message);
+}
+
+// Buffered, this paints into the framework's one memory bitmap, already erased in the control's colour.
+void TBusyMarquee::PaintHandler(HDC dc) {
+  if (FPaintsParentBackground)
+    PaintParentBackground(dc);
+  TCustomControl::PaintHandler(dc);
+}
+
+void TBusyMarquee::PaintParentBackground(HDC dc) {
+  TWinControl* parent = GetParent();
+  if (!parent || !parent->HandleAllocated())
     return;
-  const TColor border = FBullets->GetBorderColor();
-  canvas.Brush().SetColor(color);
-  canvas.Brush().SetStyle(TBrushStyle::bsSolid);
-  canvas.Pen().SetColor(border == clNone ? color : border);
-  canvas.Pen().SetWidth(1);
-  canvas.RequireState();
-  for (const TGPRectF& r : GetBulletRects()) {
-    const int left = static_cast<int>(std::lround(r.X));
-    const int top = static_cast<int>(std::lround(r.Y));
-    const int right = static_cast<int>(std::lround(r.X + r.Width));
-    const int bottom = static_cast<int>(std::lround(r.Y + r.Height));
-    Ellipse(canvas.Handle(), left, top, right, bottom);
-  }
+  const TSavedDCState saved(dc);
+  POINT origin{0, 0};
+  ::ClientToScreen(Handle(), &origin);
+  ::ScreenToClient(parent->Handle(), &origin);
+  POINT window{};
+  GetWindowOrgEx(dc, &window);
+  SetWindowOrgEx(dc, window.x + origin.x, window.y + origin.y, nullptr);
+  const auto context = reinterpret_cast<WPARAM>(dc);
+  SendMessageW(parent->Handle(), WM_ERASEBKGND, context, 0);
+  SendMessageW(parent->Handle(), WM_PAINT, context, 0);
+}
+
+void TBusyMarquee::Paint() {
+  const auto graphics = CreateGraphicsOnDC(Canvas().Handle());
+  graphics->SetSmoothingMode(TGPSmoothingMode::AntiAlias);
+  DrawBackground(*graphics);
+  DrawBullets(*graphics);
+}
+
+void TBusyMarquee::DrawBackground(TGPGraphics& graphics) {
+  DrawMarqueeBackground(graphics, *FFill, FTransparent, GetWidth(), GetHeight());
+}
+
+void TBusyMarquee::DrawBullets(TGPGraphics& graphics) {
+  const TMarqueeBulletLook look{FBullets->GetColor(), FBullets->GetBorderColor(), FBullets->GetOpacity(),
+                                FBullets->GetBorderOpacity(), FBullets->GetShape()};
+  DrawMarqueeBullets(graphics, look, GetBulletRects(), this, OnCustomBulletShape);
 }
 
 void RegisterBusyClasses() {
+  StartGDIPSession();
   RegisteredClasses().Register(TBusyMarquee::StaticClass());
 }

@@ -9,52 +9,19 @@
 #include "ExtCtrls.h"
 #include "GDIPFill.h"
 #include "GPGeometry.h"
+#include "MarqueePaint.h"
+#include "MarqueeStyles.h"
 
-enum class TBusyMarqueeBulletShape : std::uint8_t { bsEllipse, bsRectangle, bsTriangle, bsCustom };
-template <>
-struct TEnumNames<TBusyMarqueeBulletShape> {
-  static constexpr std::array<std::string_view, 4> Names{"bsEllipse", "bsRectangle", "bsTriangle",
-                                                         "bsCustom"};
-  static_assert(NamesEveryValue(Names, TBusyMarqueeBulletShape::bsCustom));
+// The style interfaces of the component family: a control that takes a colour style, or a theme's colours.
+class IKSVStyle {
+ public:
+  virtual ~IKSVStyle() = default;
+  virtual void SetComponentStyle(TKSVStyle style) = 0;
 };
-
-// The colour styles of the component family.
-enum class TKSVStyle : std::uint8_t {
-  tsOffice2003Blue,
-  tsOffice2003Silver,
-  tsOffice2003Olive,
-  tsOffice2003Classic,
-  tsOffice2007Luna,
-  tsOffice2007Obsidian,
-  tsWindowsXP,
-  tsWhidbey,
-  tsCustom,
-  tsOffice2007Silver,
-  tsWindowsVista,
-  tsWindows7,
-  tsTerminal,
-  tsOffice2010Blue,
-  tsOffice2010Silver,
-  tsOffice2010Black,
-  tsWindows8,
-  tsOffice2013White,
-  tsOffice2013LightGray,
-  tsOffice2013Gray,
-  tsWindows10,
-  tsOffice2016White,
-  tsOffice2016Gray,
-  tsOffice2016Black
-};
-template <>
-struct TEnumNames<TKSVStyle> {
-  static constexpr std::array<std::string_view, 24> Names{
-      "tsOffice2003Blue", "tsOffice2003Silver",   "tsOffice2003Olive",     "tsOffice2003Classic",
-      "tsOffice2007Luna", "tsOffice2007Obsidian", "tsWindowsXP",           "tsWhidbey",
-      "tsCustom",         "tsOffice2007Silver",   "tsWindowsVista",        "tsWindows7",
-      "tsTerminal",       "tsOffice2010Blue",     "tsOffice2010Silver",    "tsOffice2010Black",
-      "tsWindows8",       "tsOffice2013White",    "tsOffice2013LightGray", "tsOffice2013Gray",
-      "tsWindows10",      "tsOffice2016White",    "tsOffice2016Gray",      "tsOffice2016Black"};
-  static_assert(NamesEveryValue(Names, TKSVStyle::tsOffice2016Black));
+class IKSVTones {
+ public:
+  virtual ~IKSVTones() = default;
+  virtual void SetColorTones(const TColorTones& tones) = 0;
 };
 
 class TBusyMarquee;
@@ -104,7 +71,7 @@ class TBusyMarqueeBullets : public TPersistent {
   TBusyMarqueeBulletShape FShape = TBusyMarqueeBulletShape::bsEllipse;
 };
 
-class TBusyMarquee : public TCustomControl {
+class TBusyMarquee : public TCustomControl, public IKSVStyle, public IKSVTones {
   OVANTA_CLASS(TBusyMarquee)
 
  public:
@@ -139,8 +106,16 @@ class TBusyMarquee : public TCustomControl {
   // One rectangle per bullet at the current position, trailing bullet first.
   std::vector<TGPRectF> GetBulletRects() const;
 
-  // The colour style last read from a stored description.
+  // Stores the style and gives the fill and the bullets its colours (tsCustom and unknown values: none).
+  void SetComponentStyle(TKSVStyle style) override;
+  // The style last set or read from a stored description.
   TKSVStyle GetComponentStyle() const { return FKSVStyle; }
+  // The fill in the background colour, the bullets in the selected colour, both outlined in the border
+  // colour.
+  void SetColorTones(const TColorTones& tones) override;
+
+  // Paints the bullets of shape bsCustom.
+  TBusyMarqueeCustomBulletShape OnCustomBulletShape;
 
   // From another busy indicator: its bullets and fill settings.
   void Assign(const TPersistent& source) override;
@@ -148,12 +123,17 @@ class TBusyMarquee : public TCustomControl {
   void Changed();
 
  protected:
+  void WndProc(TMessage& message) override;
+  void PaintHandler(HDC dc) override;
   void Paint() override;
+  void DrawBackground(TGPGraphics& graphics);
+  void DrawBullets(TGPGraphics& graphics);
 
  private:
   void ReadKSVStyle(int value) { FKSVStyle = static_cast<TKSVStyle>(value); }
   void AnimationTimerTick(TObject* sender);
-  void DrawBullets(TCanvas& canvas) const;
+  // Paints the parent's background into `dc`, shifted so that it lines up with this control.
+  void PaintParentBackground(HDC dc);
 
   TKSVStyle FKSVStyle = TKSVStyle::tsOffice2003Blue;
   std::unique_ptr<TTimer> FAnimationTimer;
@@ -165,6 +145,9 @@ class TBusyMarquee : public TCustomControl {
   bool FAnimate = false;
   bool FTransparent = false;
   float FAnimationStretchFactor = 0.0f;
+  // Whether the paint message being handled paints the parent's background first: it does unless it paints
+  // straight on the window, unbuffered.
+  bool FPaintsParentBackground = false;
 };
 
 void RegisterBusyClasses();

@@ -2,30 +2,6 @@
 
 #include <utility>
 
-const TClassInfo& TGDIPPicture::StaticClass() {
-  static const TClassInfo info =
-      TClassBuilder<TGDIPPicture>("TGDIPPicture", &TPersistent::StaticClass()).Build();
-  return info;
-}
-
-void TGDIPPicture::SetData(std::vector<std::uint8_t> data) {
-  FData = std::move(data);
-  Changed();
-}
-
-void TGDIPPicture::Assign(const TPersistent& source) {
-  if (const auto* picture = dynamic_cast<const TGDIPPicture*>(&source)) {
-    if (picture != this)
-      SetData(picture->FData);
-    return;
-  }
-  TPersistent::Assign(source);
-}
-
-void TGDIPPicture::Changed() {
-  Raise(OnChange, this);
-}
-
 const TClassInfo& TGDIPFill::StaticClass() {
   using F = TGDIPFill;
   static const TClassInfo info =

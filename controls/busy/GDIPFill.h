@@ -4,8 +4,11 @@
 // encoded image such a fill places.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "GDIPObjects.h"
+#include "GPGeometry.h"
 #include "Persistent.h"
 #include "Types.h"
 
@@ -220,7 +223,8 @@ struct TEnumNames<HatchStyle> {
   static_assert(NamesEveryValue(Names, HatchStyle::HatchStyleTotal));
 };
 
-// An image kept as its encoded bytes (decoded only when drawn); empty until bytes are given.
+// An image kept as its encoded bytes, decoded through GDI+ at each use; empty until bytes are given. Every
+// use that decodes raises EGDIPImageMemory when no memory for decoding can be had.
 class TGDIPPicture : public TPersistent {
   OVANTA_CLASS(TGDIPPicture)
 
@@ -232,11 +236,23 @@ class TGDIPPicture : public TPersistent {
   // From another picture: takes its bytes.
   void Assign(const TPersistent& source) override;
 
+  // Decodes the image and records its Width and Height; false when the bytes are no image GDI+ reads.
+  bool GetImageSizes(IGDIPFlat& flat);
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  // The image scaled into `rect`.
+  void GDIPDraw(TGPGraphics& graphics, const TGPRect& rect) const;
+  // The image as a tiling texture, over a rectangle or inside a path.
+  void FillRect(TGPGraphics& graphics, const TGPRectF& rect) const;
+  void FillPath(TGPGraphics& graphics, const TGPGraphicsPath& path) const;
+
   TNotifyEvent OnChange;
 
  private:
   void Changed();
   std::vector<std::uint8_t> FData;
+  int FWidth = 0;
+  int FHeight = 0;
 };
 
 class TGDIPFill : public TPersistent {
@@ -342,9 +358,31 @@ class TGDIPFill : public TPersistent {
   void BeginUpdate() { ++FUpdateCount; }
   void EndUpdate();
 
+  // Paints the area `rect` as described (shadow, body, pictures, border, glow, focus outline) and returns the
+  // part of it left for content: smaller only when a shadow takes space. An opacity argument below 255 takes
+  // the place of its property for this call. Without graphics nothing is painted and `rect` is returned.
+  TGPRectF Fill(TGPGraphics* graphics, TGPRectF rect, std::uint8_t borderOpacity = 255,
+                std::uint8_t opacity = 255, std::uint8_t opacityTo = 255, std::uint8_t opacityMirror = 255,
+                std::uint8_t opacityMirrorTo = 255);
+  // One body: the upper (or only) one, or with `mirror` the lower half, with the given opacities.
+  void DrawGradientBackGround(TGPGraphics& graphics, const TGPRectF& rect, bool mirror, std::uint8_t opacity,
+                              std::uint8_t opacityTo, std::uint8_t opacityMirror,
+                              std::uint8_t opacityMirrorTo);
+  void DrawGlow(TGPGraphics& graphics, const TGPRectF& rect);
+  // The area inside the border, as the last Fill computed it.
+  TGPRectF GetFocusRect() const { return FFocusRect; }
+
   TNotifyEvent OnChange;
 
  private:
+  struct TBodyColors;
+  TGPRectF DrawShadow(TGPGraphics& graphics, TGPRectF rect);
+  void DrawBody(TGPGraphics& graphics, const TGPRectF& rect, const TBodyColors& colors);
+  void DrawFocus(TGPGraphics& graphics, std::uint8_t opacity);
+  void DrawBackGroundPicture(TGPGraphics& graphics, const TGPRectF& rect);
+  void DrawForegroundPicture(TGPGraphics& graphics, const TGPRectF& rect);
+  void DrawGlowGradient(TGPGraphics& graphics, const TGPRectF& inner);
+  void DrawGlowRadial(TGPGraphics& graphics, const TGPRectF& inner);
   template <class V>
   void Update(V& field, V value) {
     if (field == value)
@@ -389,6 +427,7 @@ class TGDIPFill : public TPersistent {
   TColor FFocusColor = clBlack;
   int FAngle = 0;
   std::uint8_t FBorderOpacity = 255;
+  TGPRectF FFocusRect;
   TFillPictureMode FBackGroundPictureMode = TFillPictureMode::pmOutsideFill;
   TColor FGlowGradientColor = clWhite;
   TGlowMode FGlow = TGlowMode::gmNone;

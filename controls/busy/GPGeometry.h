@@ -14,3 +14,9 @@ struct TGPRectF {
   float Height = 0.0f;
   friend bool operator==(const TGPRectF&, const TGPRectF&) = default;
 };
+
+struct TGPSizeF {
+  float Width = 0.0f;
+  float Height = 0.0f;
+  friend bool operator==(const TGPSizeF&, const TGPSizeF&) = default;
+};

@@ -126,26 +126,27 @@ void TExEditor::MoveCaret(TExCaretPos caret) {
 }
 
 void TExEditor::SetCaretX(int value) {
-  if (value == FCaret.X)
-    return;
+  if (value != FCaret.X)
+    MoveCaret(CaretAtColumn(value));
+}
+
+TExCaretPos TExEditor::CaretAtColumn(int value) const {
   const int line = FCaret.Y;
   const int length = static_cast<int>(FStrings.Line(line).size());
   const auto paragraphOf = [this](int index) { return FStrings.IndexToParagraph(index).Paragraph; };
-  TExCaretPos caret{value, line};
   if (value > length && line + 1 < FStrings.ParagraphCount()) {
     // The end of a wrapped line and the start of the next are one place: going on skips to the next column.
     const bool sameParagraph = paragraphOf(line) == paragraphOf(line + 1);
-    caret = {std::min(sameParagraph ? 1 : 0, static_cast<int>(FStrings.Line(line + 1).size())), line + 1};
-  } else if (value > length) {
-    caret.X = length;
-  } else if (value < 0 && line > 0) {
+    return {std::min(sameParagraph ? 1 : 0, static_cast<int>(FStrings.Line(line + 1).size())), line + 1};
+  }
+  if (value > length)
+    return {length, line};
+  if (value < 0 && line > 0) {
     const int previousLength = static_cast<int>(FStrings.Line(line - 1).size());
     const bool sameParagraph = paragraphOf(line) == paragraphOf(line - 1);
-    caret = {std::max(sameParagraph ? previousLength - 1 : previousLength, 0), line - 1};
-  } else if (value < 0) {
-    caret.X = 0;
+    return {std::max(sameParagraph ? previousLength - 1 : previousLength, 0), line - 1};
   }
-  MoveCaret(caret);
+  return {std::max(value, 0), line};
 }
 
 void TExEditor::SetCaretY(int value) {
@@ -553,4 +554,193 @@ void TExEditor::PasteFromClipboard() {
   InsertAtCaret(text);
   FHost.DoAfterPasteClipboardText();
   FHost.DoChange();
+}
+
+// Commands
+
+void TExEditor::MovePlain(TExCaretPos caret) {
+  MoveCaret(caret);
+  AnchorToCaret();
+  FHost.InvalidateText();
+}
+
+void TExEditor::MoveExtending(TExCaretPos caret) {
+  MoveCaret(caret);
+  ExtendSelection(FCaret);
+  FHost.InvalidateText();
+}
+
+TExCaretPos TExEditor::LinesDown(int lines) const {
+  const int line = std::clamp(FCaret.Y + lines, 0, FStrings.ParagraphCount() - 1);
+  return {std::min(FCaret.X, static_cast<int>(FStrings.Line(line).size())), line};
+}
+
+TExCaretPos TExEditor::LineEnd(int line) const {
+  return {static_cast<int>(FStrings.Line(line).size()), line};
+}
+
+bool TExEditor::HasRoomForOneMore() const {
+  return FMaxLength <= 0 || FStrings.TextLength() < FMaxLength;
+}
+
+void TExEditor::InsertLineBreak() {
+  if (!FMultiline || FReadOnly || !HasRoomForOneMore())
+    return;
+  // Recorded as typed text, so that undo takes the break back out.
+  FUndoList.AddAction(TExActionType::atGroupBreak, {}, {});
+  DeleteSelection();
+  const TExTextPos start = CaretPos();
+  const TExTextPos end = FStrings.InsertText(start, u"\r\n");
+  MoveCaret(end);
+  SetAnchorToCaret();
+  FUndoList.AddAction(TExActionType::atInsert, start, end, u"\r\n");
+  FUndoList.AddAction(TExActionType::atGroupBreak, {}, {});
+  FModified = true;
+  FHost.DoChange();
+  FHost.DoSelectionChange();
+  FHost.InvalidateText();
+}
+
+void TExEditor::SetBookmark(int index) {
+  if (index >= 0 && index < static_cast<int>(FBookmarks.size()))
+    FBookmarks[static_cast<std::size_t>(index)] = CaretPos();
+}
+
+void TExEditor::GotoBookmark(int index) {
+  if (index < 0 || index >= static_cast<int>(FBookmarks.size()) ||
+      !FBookmarks[static_cast<std::size_t>(index)])
+    return;
+  // The text may have changed since: a place past its end is its end.
+  const TExTextPos mark = *FBookmarks[static_cast<std::size_t>(index)];
+  MovePlain(FStrings.CaretFromParagraph(mark.Paragraph < FStrings.Count() ? mark : FStrings.TextEnd()));
+}
+
+// A plain movement takes the caret from where it is, even out of a selection, and leaves nothing selected.
+void TExEditor::ExecuteCommand(int command, const std::u16string& data) {
+  const int lastLine = FStrings.ParagraphCount() - 1;
+  const TExCaretPos caret = FCaret;
+  switch (command) {
+    case ecLeft:
+      MovePlain(CaretAtColumn(caret.X - 1));
+      break;
+    case ecRight:
+      MovePlain(CaretAtColumn(caret.X + 1));
+      break;
+    case ecUp:
+    case ecDown:
+      if (FMultiline)
+        MovePlain(LinesDown(command == ecUp ? -1 : 1));
+      break;
+    case ecLineStart:
+      MovePlain({0, caret.Y});
+      break;
+    case ecLineEnd:
+      MovePlain(LineEnd(caret.Y));
+      break;
+    case ecWordRight:
+      MovePlain(GetNextWord(caret));
+      break;
+    case ecWordLeft:
+      MovePlain(GetPrevWord({caret.X - 1, caret.Y}));
+      break;
+    case ecPageUp:
+    case ecPageDown:
+      if (FMultiline)
+        MovePlain(LinesDown(command == ecPageUp ? -FLinesInView : FLinesInView));
+      break;
+    case ecEditorTop:
+      MovePlain({});
+      break;
+    case ecEditorBottom:
+      MovePlain(LineEnd(lastLine));
+      break;
+    case ecUndo:
+      Undo();
+      break;
+    case ecCut:
+      CutToClipboard();
+      FModified = true;
+      break;
+    case ecCopy:
+      CopyToClipboard();
+      break;
+    case ecPaste:
+      PasteFromClipboard();
+      FModified = true;
+      break;
+    case ecDeleteLastChar:
+      Backspace();
+      break;
+    case ecDeleteChar:
+      DeleteChar();
+      break;
+    case ecDeleteLastWord:
+      DeleteWordBefore();
+      break;
+    case ecDeleteWord:
+      DeleteToNextWord();
+      break;
+    case ecChar:
+    case ecString:
+      InsertTypedText(data);
+      break;
+    case ecLineBreak:
+      InsertLineBreak();
+      break;
+    case ecTab:
+      if (FWantTabs && HasRoomForOneMore())
+        InsertTypedText(u"\t");
+      else
+        FinishEdit(false);
+      break;
+    case ecSelLeft:
+      MoveExtending(CaretAtColumn(caret.X - 1));
+      break;
+    case ecSelRight:
+      MoveExtending(CaretAtColumn(caret.X + 1));
+      break;
+    case ecSelLineStart:
+      MoveExtending({0, caret.Y});
+      break;
+    case ecSelLineEnd:
+      MoveExtending(LineEnd(caret.Y));
+      break;
+    case ecSelEditorTop:
+      MoveExtending({});
+      break;
+    case ecSelEditorBottom:
+      MoveExtending(LineEnd(lastLine));
+      break;
+    case ecSelWordLeft:
+      MoveExtending(GetPrevWord({caret.X - 1, caret.Y}));
+      break;
+    case ecSelWordRight:
+      MoveExtending(GetNextWord(caret));
+      break;
+    case ecSelUp:
+    case ecSelDown:
+      MoveExtending(LinesDown(command == ecSelUp ? -1 : 1));
+      break;
+    case ecSelPageUp:
+    case ecSelPageDown:
+      MoveExtending(LinesDown(command == ecSelPageUp ? -FLinesInView : FLinesInView));
+      break;
+    case ecSelectAll:
+      SelectAll();
+      break;
+    case ecDeleteSelection:
+      DeleteSelection();
+      if (FNotifyUserChangeOnly)
+        FHost.DoChange();
+      break;
+    case ecCollapseSelection:
+      CollapseSelection();
+      break;
+    default:
+      if (command >= ecSetBookmark0 && command < ecSetBookmark0 + 10)
+        SetBookmark(command - ecSetBookmark0);
+      else if (command >= ecGotoBookmark0 && command < ecGotoBookmark0 + 10)
+        GotoBookmark(command - ecGotoBookmark0);
+      break;
+  }
 }

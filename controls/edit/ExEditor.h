@@ -3,10 +3,13 @@
 // without a window. The control shows what the engine holds and turns keys and clicks into its operations;
 // the engine tells the control through IExEditHost what changed.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "ExEditActions.h"
+#include "ExEditCmds.h"
 #include "ExEditHost.h"
 #include "ExEditStrings.h"
 
@@ -38,6 +41,9 @@ class TExEditor final : private IExEditFormat {
   void SetRightAlignedText(bool value) { FRightAlignedText = value; }
   bool GetModified() const { return FModified; }
   void SetModified(bool value) { FModified = value; }
+  // The tab key inserts a tab character.
+  bool GetWantTabs() const { return FWantTabs; }
+  void SetWantTabs(bool value) { FWantTabs = value; }
 
   // The view's geometry as far as the text depends on it: the text rectangle's sides and the margins (the
   // width lines wrap at), and how many lines fit the view.
@@ -111,6 +117,13 @@ class TExEditor final : private IExEditFormat {
   void CutToClipboard();
   void PasteFromClipboard();
 
+  // Runs one of the commands of ExEditCmds.h; data is the text of the typing commands. Other codes do
+  // nothing.
+  void ExecuteCommand(int command, const std::u16string& data = {});
+  // Bookmarks 0 to 9 remember a place in the text.
+  void SetBookmark(int index);
+  void GotoBookmark(int index);
+
  private:
   // IExEditFormat, for the store.
   bool IsMultiline() const override { return FMultiline; }
@@ -143,6 +156,16 @@ class TExEditor final : private IExEditFormat {
   void RestoreText(const TExAction& action);
   // Re-stores the text after a change of how it is split or wrapped, keeping the caret's text position.
   void Relayout();
+  // The movements of the commands: a plain one collapses the selection and brings the anchor along; an
+  // extending one extends the selection from the anchor.
+  void MovePlain(TExCaretPos caret);
+  void MoveExtending(TExCaretPos caret);
+  // Where setting CaretX to value puts the caret.
+  TExCaretPos CaretAtColumn(int value) const;
+  TExCaretPos LinesDown(int lines) const;
+  TExCaretPos LineEnd(int line) const;
+  void InsertLineBreak();
+  bool HasRoomForOneMore() const;
 
   IExEditHost& FHost;
   IExTextMetrics& FMetrics;
@@ -159,6 +182,8 @@ class TExEditor final : private IExEditFormat {
   bool FNotifyUserChangeOnly = true;
   bool FRightAlignedText = false;
   bool FModified = false;
+  bool FWantTabs = false;
+  std::array<std::optional<TExTextPos>, 10> FBookmarks;
 
   int FTextLeft = 0;
   int FTextRight = 0;

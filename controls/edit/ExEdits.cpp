@@ -6,21 +6,6 @@
 #include "FlagScope.h"
 #include "Handles.h"
 
-namespace {
-
-const wchar_t* Wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-int TextWidth(HDC dc, const std::u16string& text) {
-  SIZE size{};
-  if (!text.empty())
-    GetTextExtentPoint32W(dc, Wide(text), static_cast<int>(text.size()), &size);
-  return size.cx;
-}
-
-}  // namespace
-
 const TClassInfo& TCustomExEdit::StaticClass() {
   static const TClassInfo info =
       TClassBuilder<TCustomExEdit>("TCustomExEdit", &TExXPThemedControl::StaticClass()).Build();
@@ -105,6 +90,7 @@ TCustomExEdit::TCustomExEdit(TComponent* owner) : TExXPThemedControl(owner) {
   SetColor(clWindow);
   SetCursor(crIBeam);
   SetTabStop(true);
+  FKeyCommands.DefaultKeyBind();
 }
 
 // Text
@@ -150,34 +136,7 @@ std::u16string TCustomExEdit::ConvertCase(std::u16string_view text, TExEditCharC
   return converted;
 }
 
-std::u16string TCustomExEdit::DisplayText(std::u16string_view line) const {
-  std::u16string shown(line);
-  if (FPasswordChar.empty())
-    return shown;
-  for (char16_t& c : shown)
-    if (c != u'\r' && c != u'\n')
-      c = FPasswordChar.front();
-  return shown;
-}
-
-// Input
-
-void TCustomExEdit::KeyPress(char16_t& key) {
-  TExXPThemedControl::KeyPress(key);
-  const char16_t c = key;
-  // Backspace, tab, return, escape and delete act through their keys, not as characters.
-  if (c == 0 || c == 8 || c == 9 || c == 13 || c == 27 || c == 127)
-    return;
-  if (GetReadOnly() || c < 32)
-    return;
-  FEditor.InsertTypedText(std::u16string(1, c));
-}
-
-void TCustomExEdit::KeyDown(WORD& key, TShiftState shift) {
-  TExXPThemedControl::KeyDown(key, shift);
-  if (key == VK_BACK)
-    FEditor.Backspace();
-}
+// Events
 
 void TCustomExEdit::DoChange() {
   Raise(OnChange, this);
@@ -199,52 +158,6 @@ void TCustomExEdit::DoAfterPasteClipboardText() {
   Raise(OnAfterPasteClipboardText, this);
 }
 
-// Caret: a system caret at the engine's caret while the control has the focus.
-
-void TCustomExEdit::CreateEditCaret() {
-  const HWND window = Handle();
-  const TWindowDC dc(window);
-  const TSelectedObject font(dc.Get(), GetFont()->Handle());
-  TEXTMETRICW metrics{};
-  if (!dc || !GetTextMetricsW(dc.Get(), &metrics))
-    return;
-  int width = GetSystemMetrics(SM_CXBORDER);
-  if (GetFont()->GetStyle().Contains(TFontStyle::fsBold))
-    width *= 2;
-  if (!CreateCaret(window, nullptr, width, metrics.tmHeight))
-    return;
-  FCaretCreated = true;
-  PlaceCaret();
-  ShowCaret(window);
-}
-
-void TCustomExEdit::DestroyEditCaret() {
-  if (!FCaretCreated)
-    return;
-  FCaretCreated = false;
-  DestroyCaret();
-}
-
-void TCustomExEdit::PlaceCaret() {
-  if (!FCaretCreated || !HandleAllocated())
-    return;
-  const TWindowDC dc(Handle());
-  const TSelectedObject font(dc.Get(), GetFont()->Handle());
-  TEXTMETRICW metrics{};
-  if (!dc || !GetTextMetricsW(dc.Get(), &metrics))
-    return;
-  const std::u16string_view line = FEditor.CaretLine(FEditor.GetCaretY());
-  const std::u16string shown = DisplayText(line);
-  const int lineWidth = TextWidth(dc.Get(), shown);
-  const auto column = static_cast<std::size_t>(FEditor.GetCaretX());
-  int x = TextLeft(lineWidth) + TextWidth(dc.Get(), shown.substr(0, column));
-  // A caret beyond the text rectangle is kept out of sight.
-  if (x > TextClipRect().right)
-    x = -2;
-  const int y = std::abs(metrics.tmAscent - LineHeight()) + FTopMargin;
-  SetCaretPos(x, y);
-}
-
 // Messages
 
 LRESULT TCustomExEdit::DialogCode(LRESULT defaultCode) const {
@@ -258,6 +171,8 @@ LRESULT TCustomExEdit::DialogCode(LRESULT defaultCode) const {
 }
 
 void TCustomExEdit::WndProc(TMessage& message) {
+  if (EditMessage(message))
+    return;
   switch (message.Msg) {
     case WM_GETDLGCODE:
       TExXPThemedControl::WndProc(message);
@@ -272,13 +187,13 @@ void TCustomExEdit::WndProc(TMessage& message) {
       return;
     case WM_SETFOCUS:
       TExXPThemedControl::WndProc(message);
-      CreateEditCaret();
+      FocusGained();
       DrawFlatBorder();
       Invalidate();
       return;
     case WM_KILLFOCUS:
       TExXPThemedControl::WndProc(message);
-      DestroyEditCaret();
+      FocusLost();
       DrawFlatBorder();
       Invalidate();
       return;

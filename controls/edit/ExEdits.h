@@ -9,7 +9,9 @@
 
 #include "ExEditClipboardWin.h"
 #include "ExEditPainterWin.h"
+#include "ExEditView.h"
 #include "ExEditor.h"
+#include "ExInputProcessor.h"
 #include "ExXPThemedControl.h"
 #include "FlatBorderTypes.h"
 #include "FlatFrame.h"
@@ -161,14 +163,33 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void SetSelText(const std::u16string& value) { FEditor.SetSelText(value); }
   std::u16string SelectedText() const { return FEditor.SelectedText(); }
   void SelectAll() { FEditor.SelectAll(); }
-  // The caret: a column in a display line.
+  // The caret: a column in a display line. Set, it is scrolled into view.
   int GetCaretX() const { return FEditor.GetCaretX(); }
+  void SetCaretX(int value) { FEditor.SetCaretX(value); }
   int GetCaretY() const { return FEditor.GetCaretY(); }
+  void SetCaretY(int value) { FEditor.SetCaretY(value); }
+  TExCaretPos GetCaretXY() const { return FEditor.GetCaretXY(); }
+  void SetCaretXY(TExCaretPos value) { FEditor.SetCaretXY(value); }
+  // The first line shown, and the first column shown (0 .. the longest line; a wrapping edit keeps 0).
+  int GetTopLine() const { return FEditor.GetTopLine(); }
+  void SetTopLine(int value);
+  void SetLeftChar(int value);
   int GetLinesCount() const { return FEditor.Strings().ParagraphCount(); }
 
   void Undo() { FEditor.Undo(); }
   bool CanUndo() const { return FEditor.CanUndo(); }
   void ClearUndo() { FEditor.ClearUndo(); }
+  // Runs a command of ExEditCmds.h, as a key of the command table does.
+  virtual void CommandCenter(int command, const std::u16string& data = {}) { ExecuteCommand(command, data); }
+  virtual void ExecuteCommand(int command, const std::u16string& data) {
+    FEditor.ExecuteCommand(command, data);
+  }
+  TExKeyCommandList& KeyCommands() { return FKeyCommands; }
+  // The caret's pixel position in the client area, and the caret position under a client point.
+  TExPoint PosFromCaret(TExCaretPos caret);
+  TExCaretPos CaretFromPos(POINT point);
+  int GetLeftChar() const { return FEditor.GetLeftChar(); }
+
   virtual void CutToClipboard() { FEditor.CutToClipboard(); }
   virtual void CopyToClipboard() { FEditor.CopyToClipboard(); }
   virtual void PasteFromClipboard() { FEditor.PasteFromClipboard(); }
@@ -188,6 +209,10 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void FontChanged() override;
   void KeyDown(WORD& key, TShiftState shift) override;
   void KeyPress(char16_t& key) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DoContextPopup(POINT mousePos, bool& handled) override;
   void MouseEnter() override;
   void MouseLeave() override;
   void Resize() override;
@@ -214,6 +239,8 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   // Paints the frame into the non-client area, in the kind of the current focus and hover state.
   void DrawFlatBorder();
   TExWinTextPainter& Painter();
+  // The edit's context menu (its first pop-up) with the items enabled as the text and the clipboard allow.
+  TMenuHandle CreateContextMenu();
 
  private:
   template <class V>
@@ -248,13 +275,11 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void DoPasteClipboardText(std::u16string& text) override;
   void DoAfterPasteClipboardText() override;
   void InvalidateText() override;
-  void CaretMoved() override { PlaceCaret(); }
+  void CaretMoved() override;
   // A single-line box has no scroll bars to follow the number of lines.
   void ScrollRangeChanged() override {}
   std::u16string ConvertCase(std::u16string_view text, TExEditCharCase charCase) override;
 
-  // A line as it is shown: every character as the password character when one is set.
-  std::u16string DisplayText(std::u16string_view line) const;
   // The text rectangle follows the client area.
   void UpdateTextArea();
   // Line height, ascent, descent and lines in view for the current font.
@@ -269,10 +294,20 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   int LineHeight() const { return FLineHeight; }
   // The text rectangle less the margins: all text is clipped to it.
   RECT TextClipRect() const;
-  int TextLeft(int textWidth) const;
+
+  // Input and caret (ExEditInput.cpp).
+  // The standard edit messages: the text, the selection and the clipboard; true when handled.
+  bool EditMessage(TMessage& message);
+  void FocusGained();
+  void FocusLost();
   void CreateEditCaret();
   void DestroyEditCaret();
   void PlaceCaret();
+  // The view's geometry from the text rectangle, the margins and the font, before the view is asked.
+  void UpdateView();
+  void RunMenuCommand(UINT id);
+  // The double-click time and distance the user set.
+  static TExClickCounter::TSettings SystemClickSettings();
 
   std::u16string FPasswordChar;
   bool FWantTabs = false;
@@ -332,6 +367,7 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
     int CharsFitLeft(int width, std::u16string_view text, int end) override;
 
    private:
+    std::u16string Shown(std::u16string_view text) const;
     TCustomExEdit& FEdit;
   };
 
@@ -339,6 +375,12 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   TShownTextMetrics FShownMetrics{*this};
   TExWinClipboard FClipboard{[this] { return HandleAllocated() ? Handle() : nullptr; }};
   TExEditor FEditor{*this, FShownMetrics, FClipboard};
+  TExEditView FView{FEditor, FShownMetrics};
+  TExKeyCommandList FKeyCommands;
+  TExInputProcessor FInput{FKeyCommands};
+  TExClickCounter FClicks{SystemClickSettings()};
+  // A mouse selection runs from a left press to its release; keys and characters wait meanwhile.
+  bool FSelecting = false;
 };
 
 class TExEdit : public TCustomExEdit {

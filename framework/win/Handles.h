@@ -71,6 +71,12 @@ using TMemoryDC = TUniqueHandle<TNullHandleTraits<HDC, DeleteDC>>;
 // Kernel objects (threads, events, mutexes, processes, file mappings) are null when there is none.
 using TKernelHandle = TUniqueHandle<TNullHandleTraits<HANDLE, CloseHandle>>;
 
+// A module loaded with LoadLibrary or LoadLibraryEx.
+using TLibraryHandle = TUniqueHandle<TNullHandleTraits<HMODULE, FreeLibrary>>;
+
+// A view of a file mapping from MapViewOfFile.
+using TMappedView = TUniqueHandle<TNullHandleTraits<void*, UnmapViewOfFile>>;
+
 // Files from CreateFile are INVALID_HANDLE_VALUE when there is none.
 struct TFileHandleTraits {
   using Handle = HANDLE;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "StreamCursor.h"
 #include "StrictUtf8.h"
 
 namespace {
@@ -22,106 +23,67 @@ std::string Quoted(const std::string& name) {
 
 class TStreamReader {
  public:
-  TStreamReader(const std::uint8_t* data, std::size_t size) : FData(data), FSize(size) {}
+  TStreamReader(const std::uint8_t* data, std::size_t size) : FIn(data, size) {}
 
   TStreamObject ReadRoot() {
-    Need(sizeof kSignature, "the signature");
-    if (std::memcmp(FData, kSignature, sizeof kSignature) != 0)
+    if (FIn.ReadBytes(sizeof kSignature, "the signature") != std::string(kSignature, sizeof kSignature))
       Fail(0, "not a component stream (signature \"TPF0\" missing)");
-    FPos = sizeof kSignature;
     TStreamObject root = ReadObject(0);
-    if (FPos != FSize)
-      Fail(FPos, std::to_string(FSize - FPos) + " bytes of trailing data after the root object");
+    if (!FIn.AtEnd())
+      Fail(FIn.Position(), std::to_string(FIn.Remaining()) + " bytes of trailing data after the root object");
     return root;
   }
 
  private:
   [[noreturn]] static void Fail(std::size_t offset, const std::string& message) {
-    throw EStreamError("offset " + std::to_string(offset) + ": " + message);
+    TStreamCursor::Fail(offset, message);
   }
-
-  void Need(std::uint64_t count, const std::string& what) const {
-    if (count > FSize - FPos)
-      Fail(FPos, "stream ends inside " + what);
-  }
-
-  std::uint8_t PeekByte(const std::string& what) const {
-    Need(1, what);
-    return FData[FPos];
-  }
-
-  std::uint8_t ReadByte(const std::string& what) {
-    const std::uint8_t value = PeekByte(what);
-    ++FPos;
-    return value;
-  }
-
-  std::string ReadBytes(std::uint64_t count, const std::string& what) {
-    Need(count, what);
-    std::string bytes(reinterpret_cast<const char*>(FData + FPos), static_cast<std::size_t>(count));
-    FPos += static_cast<std::size_t>(count);
-    return bytes;
-  }
-
-  std::uint32_t ReadUInt32(const std::string& what) {
-    Need(4, what);
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-      value = (value << 8) | FData[FPos + static_cast<std::size_t>(i)];
-    FPos += 4;
-    return value;
-  }
-
-  std::string ReadShortString(const std::string& what) { return ReadBytes(ReadByte(what), what); }
 
   TStreamObject ReadObject(std::size_t depth) {
     if (depth > kMaxObjectNesting)
-      Fail(FPos, "objects nested deeper than " + std::to_string(kMaxObjectNesting) + " levels");
-    const std::uint8_t prefix = PeekByte("a class name");
+      Fail(FIn.Position(), "objects nested deeper than " + std::to_string(kMaxObjectNesting) + " levels");
+    const std::uint8_t prefix = FIn.PeekByte("a class name");
     if ((prefix & kFilerFlagsMask) == kFilerFlagsMask)
-      Fail(FPos, "filer flags (" + HexByte(prefix) + ") before a class name are not supported");
+      Fail(FIn.Position(), "filer flags (" + HexByte(prefix) + ") before a class name are not supported");
     if (prefix == 0)
-      Fail(FPos, "empty class name");
+      Fail(FIn.Position(), "empty class name");
     TStreamObject object;
-    object.ClassName = ReadShortString("a class name");
-    object.Name = ReadShortString("the object name of class " + object.ClassName);
+    object.ClassName = FIn.ReadShortString("a class name");
+    object.Name = FIn.ReadShortString("the object name of class " + object.ClassName);
     const std::string owner = Quoted(object.Name.empty() ? object.ClassName : object.Name);
-    while (PeekByte("the property list of " + owner) != 0)
+    while (FIn.PeekByte("the property list of " + owner) != 0)
       object.Properties.push_back(ReadProperty(owner));
-    ++FPos;
-    while (PeekByte("the child list of " + owner) != 0)
+    FIn.ReadByte("the property list of " + owner);
+    while (FIn.PeekByte("the child list of " + owner) != 0)
       object.Children.push_back(ReadObject(depth + 1));
-    ++FPos;
+    FIn.ReadByte("the child list of " + owner);
     return object;
   }
 
   TStreamProperty ReadProperty(const std::string& owner) {
     TStreamProperty property;
-    property.Name = ReadShortString("a property name of " + owner);
+    property.Name = FIn.ReadShortString("a property name of " + owner);
     property.Value = ReadValue("the value of property " + Quoted(property.Name));
     return property;
   }
 
   TStreamValue ReadValue(const std::string& what) {
-    const std::size_t typeOffset = FPos;
-    const std::uint8_t typeByte = ReadByte(what);
+    const std::size_t typeOffset = FIn.Position();
+    const std::uint8_t typeByte = FIn.ReadByte(what);
     TStreamValue value;
     value.Type = static_cast<TValueType>(typeByte);
     switch (value.Type) {
       case TValueType::vaInt8:
-        value.Integer = static_cast<std::int8_t>(ReadByte(what));
+        value.Integer = static_cast<std::int8_t>(FIn.ReadByte(what));
         break;
-      case TValueType::vaInt16: {
-        const std::string bytes = ReadBytes(2, what);
-        value.Integer = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[0]) |
-                                                  (static_cast<std::uint8_t>(bytes[1]) << 8));
+      case TValueType::vaInt16:
+        value.Integer = FIn.ReadInt16(what);
         break;
-      }
       case TValueType::vaInt32:
-        value.Integer = static_cast<std::int32_t>(ReadUInt32(what));
+        value.Integer = static_cast<std::int32_t>(FIn.ReadUInt32(what));
         break;
       case TValueType::vaSingle: {
-        const std::uint32_t bits = ReadUInt32(what);
+        const std::uint32_t bits = FIn.ReadUInt32(what);
         std::memcpy(&value.Single, &bits, sizeof bits);
         break;
       }
@@ -131,34 +93,27 @@ class TStreamReader {
         break;
       case TValueType::vaString:
       case TValueType::vaIdent:
-        value.Bytes = ReadShortString(what);
+        value.Bytes = FIn.ReadShortString(what);
         break;
       case TValueType::vaLString:
       case TValueType::vaBinary:
-        value.Bytes = ReadBytes(ReadUInt32(what), what);
+        value.Bytes = FIn.ReadBytes(FIn.ReadUInt32(what), what);
         break;
-      case TValueType::vaWString: {
-        const std::uint64_t units = ReadUInt32(what);
-        Need(units * 2, what);
-        value.Text.resize(static_cast<std::size_t>(units));
-        for (char16_t& unit : value.Text) {
-          unit = static_cast<char16_t>(FData[FPos] | (FData[FPos + 1] << 8));
-          FPos += 2;
-        }
+      case TValueType::vaWString:
+        value.Text = FIn.ReadUtf16(FIn.ReadUInt32(what), what);
         break;
-      }
       case TValueType::vaUTF8String: {
-        const std::size_t textOffset = FPos + 4;
-        auto text = strict_utf8::Decode(ReadBytes(ReadUInt32(what), what));
+        const std::size_t textOffset = FIn.Position() + 4;
+        auto text = strict_utf8::Decode(FIn.ReadBytes(FIn.ReadUInt32(what), what));
         if (!text)
           Fail(textOffset, "invalid UTF-8 in " + what);
         value.Text = std::move(*text);
         break;
       }
       case TValueType::vaSet:
-        while (PeekByte(what) != 0)
-          value.Elements.push_back(ReadShortString(what));
-        ++FPos;
+        while (FIn.PeekByte(what) != 0)
+          value.Elements.push_back(FIn.ReadShortString(what));
+        FIn.ReadByte(what);
         break;
       default:
         Fail(typeOffset, "unknown value type " + HexByte(typeByte) + " in " + what);
@@ -166,9 +121,7 @@ class TStreamReader {
     return value;
   }
 
-  const std::uint8_t* FData;
-  std::size_t FSize;
-  std::size_t FPos = 0;
+  TStreamCursor FIn;
 };
 
 class TStreamWriter {

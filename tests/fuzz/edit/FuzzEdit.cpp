@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::u16string undoBase = edit.GetText();
 
   while (!input.Empty()) {
-    switch (input.Byte() % 22) {
+    switch (input.Byte() % 23) {
       case 0:
       case 1:
         edit.InsertTypedText(input.Text().substr(0, 2));
@@ -183,6 +183,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 20:
         edit.SetReadOnly(!edit.GetReadOnly());
         break;
+      case 22: {
+        // Every command code the key table binds, and a few it does not.
+        const int command = input.Byte() < 128 ? 1 + input.Byte() % 12 : 100 + input.Byte() % 120;
+        const bool wantTabs = (input.Byte() & 1) != 0;
+        edit.SetWantTabs(wantTabs);
+        edit.ExecuteCommand(command, input.Text().substr(0, 2));
+        break;
+      }
       case 21:
         columns = 3 + input.Byte() % 12;
         edit.SetTextArea(0, columns * 8 + 2, 1, 1);

@@ -187,4 +187,49 @@ TEST(BusyMarquee, AssignCopiesBulletsAndFillOnly) {
   EXPECT_TRUE(target.GetAnimate());
 }
 
+TEST(BusyMarqueeStyle, GivesFillAndBulletsItsColours) {
+  TBusyMarquee marquee(nullptr);
+  int changes = 0;
+  marquee.GetFill()->OnChange = [&](TObject*) { ++changes; };
+  marquee.SetComponentStyle(TKSVStyle::tsOffice2007Luna);
+  EXPECT_EQ(marquee.GetComponentStyle(), TKSVStyle::tsOffice2007Luna);
+  ExpectHoldsAll(marquee, {{"Fill.Color", Stored(ColorValue(0xFAF1E9))},
+                           {"Fill.ColorTo", Stored(ColorValue(0xEDD8C7))},
+                           {"Fill.ColorMirror", Stored(ColorValue(0xEDD8C7))},
+                           {"Fill.ColorMirrorTo", Stored(ColorValue(0xFFF2E7))},
+                           {"Fill.BorderColor", Stored(ColorValue(0xE3B28D))},
+                           {"Fill.GradientType", Stored(TGradientType::gtVertical)},
+                           {"Fill.GradientMirrorType", Stored(TGradientType::gtVertical)},
+                           {"Bullets.BorderColor", Stored(ColorValue(0xE3B28D))},
+                           {"Bullets.Color", Stored(ColorValue(0xAAD9FF))}});
+  // Each changed fill colour notifies by itself (the default gradient kind was already vertical).
+  EXPECT_EQ(changes, 6);
+}
+
+TEST(BusyMarqueeStyle, CustomAndUnknownStylesAreOnlyStored) {
+  TBusyMarquee marquee(nullptr);
+  marquee.SetComponentStyle(TKSVStyle::tsCustom);
+  EXPECT_EQ(marquee.GetComponentStyle(), TKSVStyle::tsCustom);
+  marquee.SetComponentStyle(static_cast<TKSVStyle>(40));
+  EXPECT_EQ(static_cast<int>(marquee.GetComponentStyle()), 40);
+  ExpectHoldsAll(marquee, {{"Fill.Color", Stored(ColorValue(0xC0C0C0))},
+                           {"Bullets.Color", Stored(ColorValue(0x00E16941))}});
+}
+
+TEST(BusyMarqueeStyle, ColorTonesFromATheme) {
+  TBusyMarquee marquee(nullptr);
+  TColorTones tones;
+  tones.Background = {clYellow, clMaroon, clBlack};
+  tones.Selected = {clNavy, clRed, clWhite};
+  tones.Hover = {clLime, clLime, clLime};
+  marquee.SetColorTones(tones);
+  ExpectHoldsAll(marquee, {{"Fill.Color", Stored(clYellow)},
+                           {"Fill.ColorTo", Stored(clYellow)},
+                           {"Fill.ColorMirror", Stored(clYellow)},
+                           {"Fill.ColorMirrorTo", Stored(clYellow)},
+                           {"Fill.BorderColor", Stored(clMaroon)},
+                           {"Bullets.BorderColor", Stored(clMaroon)},
+                           {"Bullets.Color", Stored(clNavy)}});
+}
+
 }  // namespace

@@ -13,11 +13,14 @@
 //   winprobe hold FILE SECONDS      keeps FILE open for reading, sharing neither writing nor deletion,
 //                                   prints "held", and closes it after SECONDS or as soon as its standard
 //                                   input ends
-// Exit status 1 when the window or file is not there.
+//   winprobe clipboard TEXT         puts TEXT on the clipboard as Unicode text; \r and \n in it stand for
+//                                   carriage return and line feed
+// Exit status 1 when the window or file is not there, or the clipboard cannot be written.
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "Handles.h"
@@ -164,6 +167,32 @@ int Hold(const std::wstring& name, int seconds) {
   ExitProcess(0);
 }
 
+int Clipboard(const std::wstring& escaped) {
+  std::wstring text;
+  for (std::size_t index = 0; index < escaped.size(); ++index) {
+    if (escaped[index] == L'\\' && index + 1 < escaped.size() &&
+        (escaped[index + 1] == L'r' || escaped[index + 1] == L'n')) {
+      text += escaped[++index] == L'r' ? L'\r' : L'\n';
+      continue;
+    }
+    text += escaped[index];
+  }
+  const TOpenClipboard clipboard(nullptr);
+  if (!clipboard || !EmptyClipboard())
+    return 1;
+  TGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t)));
+  {
+    const TGlobalLock data(memory.Get());
+    if (!data.Data())
+      return 1;
+    std::memcpy(data.Data(), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+  }
+  if (!SetClipboardData(CF_UNICODETEXT, memory.Get()))
+    return 1;
+  memory.Release();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,8 +206,10 @@ int main(int argc, char** argv) {
     return Cursor();
   if (argc >= 4 && std::string(argv[1]) == "hold")
     return Hold(Widen(argv[2]), std::atoi(argv[3]));
+  if (argc >= 3 && std::string(argv[1]) == "clipboard")
+    return Clipboard(Widen(argv[2]));
   std::fprintf(stderr,
                "usage: winprobe window TITLE SECONDS | winprobe focus TITLE | winprobe children TITLE | "
-               "winprobe cursor | winprobe hold FILE SECONDS\n");
+               "winprobe cursor | winprobe hold FILE SECONDS | winprobe clipboard TEXT\n");
   return 2;
 }

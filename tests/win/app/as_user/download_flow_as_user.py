@@ -346,6 +346,21 @@ class EnglishSession(FlowCase):
             holder.wait(timeout=60)
         self.assertEqual(released.strip(), "released")
 
+    def test_3b_a_pasted_customer_id_with_a_line_break_is_sent_without_it(self):
+        self.session.enter_customer_id("X")
+        xdotool("key", "ctrl+a")
+        self.assertEqual(probe("clipboard", "P123456789\\r\\n")[0], 0, "the clipboard was not written")
+        xdotool("key", "ctrl+v")
+        pasted = wait_for(lambda: self.session.focused()[1] == "P123456789")
+        self.assertTrue(pasted, f"the edit box holds {self.session.focused()[1]!r}")
+        with VendorServer("bytes:2200") as server:
+            self.session.click(DOWNLOAD_BUTTON)
+            self.assertEqual(self.session.failure_box(), self.language["box"])
+            self.session.close_failure_box("Return")
+        self.assertStillRunningAfterFailure()
+        # WinInet asks without credentials first; every request that carried a user carried the ten characters.
+        self.assertEqual({r["user"] for r in server.requests() if r["user"]}, {"P123456789"})
+
     def test_4_slow_download_shows_the_busy_panel_then_starts_the_installer(self):
         wine("reg", "delete", CUSTOMER_KEY, "/f")
         with open(download_file(), "wb") as earlier:
