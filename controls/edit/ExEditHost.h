@@ -14,7 +14,7 @@ class IExTextMetrics {
   virtual int TextWidth(std::u16string_view text) = 0;
   // How many characters of text from column start fit width: 0 for an empty text or a width not above 0.
   virtual int CharsFitRight(int width, std::u16string_view text, int start) = 0;
-  // How many characters of text ending at column end fit width, read backwards from there.
+  // How many characters of text ending at column end fit width, counted from end backwards.
   virtual int CharsFitLeft(int width, std::u16string_view text, int end) = 0;
 };
 

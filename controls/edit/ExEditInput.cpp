@@ -119,11 +119,10 @@ void TCustomExEdit::UpdateView() {
   geometry.TopMargin = FTopMargin;
   geometry.LineHeight = std::max(FLineHeight, 1);
   geometry.Ascent = FAscent;
-  geometry.LinesInView = FLinesInRect;
+  geometry.LinesInView = std::max(FLinesInRect, 1);
   geometry.Alignment = FAlignment;
   FView.SetGeometry(geometry);
   FView.SetPasswordChar(FPasswordChar.empty() ? 0 : FPasswordChar.front());
-  FEditor.SetLinesInView(geometry.LinesInView);
 }
 
 TExPoint TCustomExEdit::PosFromCaret(TExCaretPos caret) {

@@ -42,16 +42,20 @@ class THiddenCaret {
 
 // Measuring as shown
 
+std::u16string TCustomExEdit::TShownTextMetrics::Shown(std::u16string_view text) const {
+  return ShownText(text, FEdit.FPasswordChar.empty() ? u'\0' : FEdit.FPasswordChar.front());
+}
+
 int TCustomExEdit::TShownTextMetrics::TextWidth(std::u16string_view text) {
-  return FEdit.Painter().TextWidth(FEdit.DisplayText(text));
+  return FEdit.Painter().TextWidth(Shown(text));
 }
 
 int TCustomExEdit::TShownTextMetrics::CharsFitRight(int width, std::u16string_view text, int start) {
-  return FEdit.Painter().CharsFitRight(width, FEdit.DisplayText(text), start);
+  return FEdit.Painter().CharsFitRight(width, Shown(text), start);
 }
 
 int TCustomExEdit::TShownTextMetrics::CharsFitLeft(int width, std::u16string_view text, int end) {
-  return FEdit.Painter().CharsFitLeft(width, FEdit.DisplayText(text), end);
+  return FEdit.Painter().CharsFitLeft(width, Shown(text), end);
 }
 
 std::unique_ptr<TExWinTextPainter> TCustomExEdit::CreateTextPainter() {
@@ -187,18 +191,6 @@ RECT TCustomExEdit::TextClipRect() const {
               FEditRect.bottom};
 }
 
-int TCustomExEdit::TextLeft(int textWidth) const {
-  switch (FAlignment) {
-    case TAlignment::taRightJustify:
-      return FEditRect.right - FRightMargin - textWidth - 2;
-    case TAlignment::taCenter:
-      return (FEditRect.right - FRightMargin) / 2 - textWidth / 2;
-    case TAlignment::taLeftJustify:
-      break;
-  }
-  return FEditRect.left + FLeftMargin;
-}
-
 // Colours
 
 TColor TCustomExEdit::GetBackgroundColor() const {
@@ -267,6 +259,7 @@ void TCustomExEdit::PaintText(TCanvas& canvas) {
   if (!dc)
     return;
   const THiddenCaret hidden(FCaretCreated ? Handle() : nullptr);
+  UpdateView();
   TExWinTextPainter& painter = Painter();
   const TExWinTextPainter::TTarget target(painter, dc);
   SetTextAlign(dc, TA_BASELINE | TA_LEFT);
@@ -275,13 +268,13 @@ void TCustomExEdit::PaintText(TCanvas& canvas) {
   const int endLine = std::min(strings.ParagraphCount(), topLine + FLinesInRect);
   const RECT clip = TextClipRect();
   for (int line = topLine; line < endLine; ++line) {
-    const std::u16string shown = DisplayText(strings.Line(line));
+    const std::u16string shown = FView.DisplayLine(line);
     const int leftChar = std::clamp(FEditor.GetLeftChar(), 0, static_cast<int>(shown.size()));
     FCharsInView = painter.CharsFitRight(clip.right - clip.left, shown, leftChar);
     const std::u16string visible =
         shown.substr(static_cast<std::size_t>(leftChar), static_cast<std::size_t>(FCharsInView));
     const int y = FEditRect.top + FTopMargin + (line - topLine + 1) * FLineHeight;
-    PaintLine(canvas, line, y, TextLeft(painter.TextWidth(visible)), visible);
+    PaintLine(canvas, line, y, FView.LineLeft(line), visible);
   }
 }
 

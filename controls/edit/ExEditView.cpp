@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::u16string ExShownText(std::u16string_view line, char16_t passwordChar) {
-  std::u16string shown(line);
+std::u16string ShownText(std::u16string_view text, char16_t passwordChar) {
+  std::u16string shown(text);
   if (passwordChar != 0)
     for (char16_t& c : shown)
       if (c != u'\r' && c != u'\n')
@@ -13,7 +13,7 @@ std::u16string ExShownText(std::u16string_view line, char16_t passwordChar) {
 }
 
 std::u16string TExEditView::DisplayLine(int line) const {
-  return ExShownText(FEditor.CaretLine(line), FPasswordChar);
+  return ShownText(FEditor.CaretLine(line), FPasswordChar);
 }
 
 bool TExEditView::AlignedLeft() const {

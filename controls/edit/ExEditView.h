@@ -9,6 +9,9 @@
 #include "ExEditor.h"
 #include "Types.h"
 
+// Text as it is shown: every character but CR and LF as passwordChar, unless that is 0.
+std::u16string ShownText(std::u16string_view text, char16_t passwordChar);
+
 struct TExViewGeometry {
   // The text rectangle, in client coordinates.
   int Left = 0;

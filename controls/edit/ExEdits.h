@@ -238,9 +238,9 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   virtual void AdjustHeight();
   // Paints the frame into the non-client area, in the kind of the current focus and hover state.
   void DrawFlatBorder();
+  TExWinTextPainter& Painter();
   // The edit's context menu (its first pop-up) with the items enabled as the text and the clipboard allow.
   TMenuHandle CreateContextMenu();
-  TExWinTextPainter& Painter();
 
  private:
   template <class V>
@@ -280,8 +280,6 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void ScrollRangeChanged() override {}
   std::u16string ConvertCase(std::u16string_view text, TExEditCharCase charCase) override;
 
-  // A line as it is shown: every character as the password character when one is set.
-  std::u16string DisplayText(std::u16string_view line) const;
   // The text rectangle follows the client area.
   void UpdateTextArea();
   // Line height, ascent, descent and lines in view for the current font.
@@ -296,8 +294,7 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   int LineHeight() const { return FLineHeight; }
   // The text rectangle less the margins: all text is clipped to it.
   RECT TextClipRect() const;
-  // Where a line whose shown part is textWidth wide begins, by Alignment.
-  int TextLeft(int textWidth) const;
+
   // Input and caret (ExEditInput.cpp).
   // The standard edit messages: the text, the selection and the clipboard; true when handled.
   bool EditMessage(TMessage& message);
@@ -306,7 +303,7 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void CreateEditCaret();
   void DestroyEditCaret();
   void PlaceCaret();
-  // The view's geometry from the client area, the margins and the font, before the view is asked.
+  // The view's geometry from the text rectangle, the margins and the font, before the view is asked.
   void UpdateView();
   void RunMenuCommand(UINT id);
   // The double-click time and distance the user set.
@@ -370,6 +367,7 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
     int CharsFitLeft(int width, std::u16string_view text, int end) override;
 
    private:
+    std::u16string Shown(std::u16string_view text) const;
     TCustomExEdit& FEdit;
   };
 
