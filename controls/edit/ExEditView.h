@@ -35,9 +35,6 @@ struct TExPoint {
   friend bool operator==(const TExPoint&, const TExPoint&) = default;
 };
 
-// A line as it is shown: with a password character (not 0), every character but CR and LF becomes it.
-std::u16string ExShownText(std::u16string_view line, char16_t passwordChar);
-
 class TExEditView {
  public:
   TExEditView(TExEditor& editor, IExTextMetrics& metrics) : FEditor(editor), FMetrics(metrics) {}

@@ -123,10 +123,6 @@ void TCustomExEdit::SetRightAlignedText(bool value) {
   Invalidate();
 }
 
-std::u16string TCustomExEdit::DisplayText(std::u16string_view line) const {
-  return ExShownText(line, FPasswordChar.empty() ? char16_t{0} : FPasswordChar.front());
-}
-
 std::u16string TCustomExEdit::ConvertCase(std::u16string_view text, TExEditCharCase charCase) {
   std::u16string converted(text);
   if (converted.empty())
