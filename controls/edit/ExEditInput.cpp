@@ -158,11 +158,8 @@ void TCustomExEdit::SetTopLine(int value) {
 
 void TCustomExEdit::CreateEditCaret() {
   const HWND window = Handle();
-  const TMemoryDC dc(CreateCompatibleDC(nullptr));
-  const TSelectedObject font(dc.Get(), GetFont()->Handle());
-  TEXTMETRICW metrics{};
-  if (!dc || !GetTextMetricsW(dc.Get(), &metrics))
-    return;
+  // The painter keeps the font's metrics; the caret is as high as a character cell.
+  const TEXTMETRICW metrics = Painter().FontMetrics();
   int width = GetSystemMetrics(SM_CXBORDER);
   if (GetFont()->GetStyle().Contains(TFontStyle::fsBold))
     width *= 2;
