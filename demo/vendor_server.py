@@ -165,7 +165,10 @@ class VendorHandler(http.server.BaseHTTPRequestHandler):
             verdict = "password wrong"
         who = f"customer ID {user!r}" if user else "no customer ID"
         outcome = f"{status}, {sent} bytes" if sent == size else f"{status}, {sent} of {size} bytes sent"
-        print(f"{self.command} {self.path}  {who}  {verdict}  -> {outcome}", flush=True)
+        # print() writes the text and the line end separately: answers on other threads could split the line.
+        with self.log_lock:
+            sys.stdout.write(f"{self.command} {self.path}  {who}  {verdict}  -> {outcome}\n")
+            sys.stdout.flush()
         if self.log_file:
             record = {"method": self.command, "path": self.path, "version": self.request_version,
                       "headers": dict(self.headers.items()), "user": user, "password": password,
@@ -207,9 +210,10 @@ def serve(arguments):
     try:
         server.serve_forever()
     except KeyboardInterrupt:
-        print("Vendor server stopped", flush=True)
+        pass
     finally:
-        server.server_close()
+        server.server_close()  # waits for the answers under way, so their lines come first
+    print("Vendor server stopped", flush=True)
     return 0
 
 
