@@ -122,7 +122,11 @@ void TCustomExEdit::Loaded() {
 }
 
 void TCustomExEdit::Resize() {
+  const int height = GetHeight();
   AdjustHeight();
+  // A fitted height went through a resize of its own.
+  if (GetHeight() != height)
+    return;
   UpdateTextArea();
   DrawFlatBorder();
   TExXPThemedControl::Resize();
