@@ -34,7 +34,7 @@ TEST(ReportHeaderWin, FieldsFromTheRunningSystem) {
   char pid[16];
   std::snprintf(pid, sizeof pid, "$%lx", GetCurrentProcessId());
   EXPECT_EQ(Field(items, u"process id"), pid);
-  EXPECT_EQ(Field(items, u"executable"), "report_header_win.exe");
+  EXPECT_EQ(Field(items, u"executable"), "report_facts_win.exe");
   EXPECT_EQ(Field(items, u"program up time"), "1 minute 30 seconds");
   const HDC screen = GetDC(nullptr);
   const int bits = GetDeviceCaps(screen, BITSPIXEL);

@@ -21,7 +21,7 @@ std::string Hex(std::uint64_t value, int digits) {
 TEST(ReportListsWin, ModulesOfThisProcess) {
   const std::string list = UnicodeToUtf8(FormatModuleList(ProcessModules(), 16));
   const auto base = reinterpret_cast<std::uintptr_t>(GetModuleHandleW(nullptr));
-  EXPECT_TRUE(std::regex_search(list, std::regex("(^|\n)" + Hex(base, 16) + " report_header_win.exe +")))
+  EXPECT_TRUE(std::regex_search(list, std::regex("(^|\n)" + Hex(base, 16) + " report_facts_win.exe +")))
       << list;
   EXPECT_TRUE(std::regex_search(list, std::regex(R"((^|\n)[0-9a-f]{16} ntdll.dll +[0-9.]* +[A-Za-z]:\\)")))
       << list;
@@ -29,8 +29,8 @@ TEST(ReportListsWin, ModulesOfThisProcess) {
 
 TEST(ReportListsWin, ProcessesIncludeThisOne) {
   const std::string list = UnicodeToUtf8(FormatProcessList(SystemProcesses()));
-  const std::regex self("(^|\n)0*" + Hex(GetCurrentProcessId(), 1) + " report_header_win.exe .* normal +.*" +
-                        "report_header_win.exe(\r|$)");
+  const std::regex self("(^|\n)0*" + Hex(GetCurrentProcessId(), 1) + " report_facts_win.exe .* normal +.*" +
+                        "report_facts_win.exe(\r|$)");
   EXPECT_TRUE(std::regex_search(list, self)) << list;
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// The return addresses on a thread's stack, innermost first, from a processor context of that thread: on
+// 64-bit Windows by the unwind data every function has; on 32-bit Windows, where optimised code keeps no
+// frame chain, by scanning the stack for addresses just behind a call (ZEStackScan.h).
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "ZEStackScan.h"
+
+// The memory of this process; code is what executable sections of loaded modules hold. Reading never faults.
+class TProcessMemoryWin final : public IZEProcessMemory {
+ public:
+  bool Read(std::uint64_t address, std::span<std::uint8_t> out) const override;
+  bool IsCode(std::uint64_t address) const override;
+};
+
+// The end of the stack that holds `stackPointer` (its highest address, exclusive); 0 when it is no memory.
+std::uint64_t StackTopOf(std::uint64_t stackPointer);
+
+// The context's instruction address, then the return addresses towards the stack's start, at most `limit`.
+std::vector<std::uint64_t> WalkStack(const CONTEXT& context, std::size_t limit);
