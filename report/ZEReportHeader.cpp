@@ -140,8 +140,8 @@ void BuildReportHeader(const IZEHeaderFacts& f, const TZEHeaderException& except
     b.Field(u"bde version", [&] { return *bde; });
   b.Field(u"compiled with", [&] { return CompiledWithText(f.LinkerMajorVersion()); });
   b.Field(u"zefExcept version", [] { return std::u16string(kReporterVersion); });
-  for (const auto& [name, text] : plugins)
-    b.Field(name, [&text] { return text; });
+  for (const TZEPluginField& plugin : plugins)
+    b.Field(plugin.first, [&plugin] { return plugin.second; });
   const int addIndex = b.Steps() - 1;
   header.Add(u"callstack crc", kWillBeCalculatedSoon);
   header.Add(u"exception number", Decimal(exception.Number));
