@@ -1,4 +1,5 @@
-// The panel's children share the client area less BorderWidth, the bevels and the strips of its grab handles.
+// The panel's children share the client area less BorderWidth, the bevels the framework's panel knows (none,
+// lowered, raised, space) and the strips of its grab handles.
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,19 @@ const TChildAreaCase kChildAreaCases[] = {
     {"border and both bevels",
      2,
      TPanelBevelStyle::bvRaised,
-     TPanelBevelStyle::bvFlat,
+     TPanelBevelStyle::bvLowered,
      3,
      0,
      0,
      {8, 8, 192, 92}},
+    {"an inner style the framework does not know",
+     2,
+     TPanelBevelStyle::bvSpace,
+     TPanelBevelStyle::bvFlat,
+     3,
+     0,
+     0,
+     {5, 5, 195, 95}},
     {"grab handles", 0, TPanelBevelStyle::bvNone, TPanelBevelStyle::bvNone, 1, 5, 7, {5, 0, 200, 93}},
 };
 
@@ -74,6 +83,22 @@ TEST(PanelChildArea, HandleThatIsOnlyVisibleTakesNoSpace) {
   EXPECT_EQ(child->GetTop(), 0);
   panel.GetTopGrabHandle()->SetEnabled(true);
   EXPECT_EQ(child->GetTop(), 9);
+}
+
+TEST(PanelChildArea, BevelStyleTheFrameworkDoesNotKnowKeepsThePreviousOne) {
+  TExPanel panel(nullptr);
+  panel.SetBounds(0, 0, 200, 100);
+  auto* child = new TExHTMLLabel(&panel);
+  child->SetAutoSize(false);
+  child->SetParent(&panel);
+  child->SetAlign(TAlign::alClient);
+  panel.SetBevelWidth(4);
+  panel.SetBevelOuter(TPanelBevelStyle::bvFrameRaised);
+  EXPECT_EQ(child->GetLeft(), 4) << "bvRaised, the construction value, still lays out the children";
+  panel.SetBevelOuter(TPanelBevelStyle::bvNone);
+  panel.SetBevelOuter(TPanelBevelStyle::bvShadow);
+  EXPECT_EQ(child->GetLeft(), 0);
+  EXPECT_EQ(panel.GetBevelOuter(), TPanelBevelStyle::bvShadow);
 }
 
 }  // namespace
