@@ -202,4 +202,25 @@ TEST_F(PanelPainting, GrabHandleStripsAreDrawnOnlyWithABevelKind) {
   EXPECT_EQ(raised.Pixel(3, 25), ColorToRGB(clBtnShadow));
 }
 
+TEST_F(PanelPainting, SeeThroughPanelsShowTheirParent) {
+  constexpr COLORREF kParent = RGB(0, 0xC0, 0);
+  FForm->SetColor(ColorValue(kParent));
+  auto* classic = Panel(60, 30);
+  classic->SetTransparent(true);
+  auto* themed = AddControl<TExPanel>();
+  themed->SetBounds(100, 10, 60, 30);
+  themed->SetBevelOuter(TPanelBevelStyle::bvNone);
+  themed->SetColor(ColorValue(kFace));
+  Show();
+  EXPECT_EQ(TPanelPicture(*classic).CountOtherThan(kParent), 0);
+  classic->SetAlphaLevel(255);
+  EXPECT_EQ(TPanelPicture(*classic).CountOtherThan(kFace), 0) << "Color blended over it at full strength";
+
+  if (!themed->IsThemed())
+    GTEST_SKIP() << "the platform draws without visual styles here";
+  EXPECT_EQ(TPanelPicture(*themed).CountOtherThan(kParent), 0);
+  themed->SetTransparentXPThemes(false);
+  EXPECT_EQ(TPanelPicture(*themed).CountOtherThan(kFace), 0);
+}
+
 }  // namespace
