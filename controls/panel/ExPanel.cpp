@@ -462,15 +462,9 @@ void TCustomExPanel::Resized() {
   if (FBackgroundType == TPanelBackgroundType::bgtTileBitmap ||
       FBackgroundType == TPanelBackgroundType::bgtStretchBitmap)
     FTmpBmp.reset();
-  if (FSizeGrip && FResizable)
-    InvalidateRect(Handle(), &FSizeGripRect, TRUE);
-  RECT area = InsideBevels(client);
-  for (const TGrabHandleStrip& strip : GrabHandleStrips(area, true)) {
-    if (strip.Side == TPanelSide::Left)
-      continue;
-    const RECT r{strip.Rect.Left, strip.Rect.Top, strip.Rect.Right, strip.Rect.Bottom};
-    InvalidateRect(Handle(), &r, TRUE);
-  }
+  // The window system repaints only what a resize uncovers; the bevels, border, grab handles, caption and
+  // size grip all move with the right and bottom edges, so the whole panel is painted anew.
+  Invalidate();
   const bool widthChanged = client.right != FSize.cx;
   const bool heightChanged = client.bottom != FSize.cy;
   for (int i = 0; i < ControlCount(); ++i) {

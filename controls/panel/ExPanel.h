@@ -214,6 +214,8 @@ class TCustomExPanel : public TCustomControl {
 
   // Painting (ExPanelPaint.cpp).
   void PaintBackground(HDC dc, const RECT& area);
+  // Themed: the parent's background with TransparentXPThemes, else Color.
+  void PaintThemedBackground(HDC dc, const RECT& area);
   void PaintClassicBackground(HDC dc, const RECT& area);
   void PaintSeeThrough(HDC dc, const RECT& area);
   void DrawParentBackground(HDC dc, const RECT& area);

@@ -92,10 +92,7 @@ void TCustomExPanel::PaintPanel(const RECT& area) {
 
 void TCustomExPanel::PaintBackground(HDC dc, const RECT& area) {
   if (IsThemed()) {
-    if (FTransparentXPThemes)
-      DrawParentBackground(dc, area);
-    else
-      FillSolidRect(dc, area, GetColor());
+    PaintThemedBackground(dc, area);
     return;
   }
   if (FTransparent) {
@@ -104,6 +101,13 @@ void TCustomExPanel::PaintBackground(HDC dc, const RECT& area) {
   }
   if (!FOwnerDraw || FAlwaysPaintBackground)
     PaintClassicBackground(dc, area);
+}
+
+void TCustomExPanel::PaintThemedBackground(HDC dc, const RECT& area) {
+  if (FTransparentXPThemes)
+    DrawParentBackground(dc, area);
+  else
+    FillSolidRect(dc, area, GetColor());
 }
 
 void TCustomExPanel::DrawParentBackground(HDC dc, const RECT& area) {
@@ -202,10 +206,7 @@ void TCustomExPanel::EraseBackground(HDC dc) {
     return;
   const RECT client = ClientRect();
   if (IsThemed()) {
-    if (FTransparentXPThemes)
-      DrawParentBackground(dc, client);
-    else
-      FillSolidRect(dc, client, GetColor());
+    PaintThemedBackground(dc, client);
     return;
   }
   if (FTransparent) {

@@ -101,6 +101,16 @@ TEST_F(PanelBehaviour, GrabHandlesShrinkTheChildAreaAndReportTheirKind) {
   }
 }
 
+TEST_F(PanelBehaviour, ResizeRepaintsWhereTheOldEdgesWere) {
+  auto* panel = Panel();
+  ValidateRect(panel->Handle(), nullptr);
+  panel->SetBounds(20, 30, 240, 100);
+  const TRegionHandle update(CreateRectRgn(0, 0, 0, 0));
+  GetUpdateRgn(panel->Handle(), update.Get(), FALSE);
+  EXPECT_TRUE(PtInRegion(update.Get(), 199, 40)) << "the old right bevel";
+  EXPECT_TRUE(PtInRegion(update.Get(), 100, 79)) << "the old bottom bevel";
+}
+
 TEST_F(PanelBehaviour, EnabledIsCopiedToEveryChild) {
   auto* panel = Panel();
   std::vector<TControl*> children;
@@ -198,6 +208,81 @@ TEST_F(PanelBehaviour, RefreshFromAnotherControlRepaintsAndPassesOn) {
   MSG message{};
   EXPECT_TRUE(
       PeekMessageW(&message, child->Handle(), CM_EXREFRESHTRANSPARENT, CM_EXREFRESHTRANSPARENT, PM_NOREMOVE));
+}
+
+TEST_F(PanelBehaviour, OnMoveFollowsASizeMoveLoopThatMovedOrKeptTheSize) {
+  auto* panel = Panel();
+  int moves = 0;
+  panel->OnMove = [&](TObject*) { ++moves; };
+  struct TCase {
+    const char* Name;
+    RECT Bounds;
+    int Moves;
+  };
+  for (const TCase& c :
+       {TCase{"moved", {40, 50, 240, 130}, 1}, TCase{"resized in place", {40, 50, 260, 140}, 0},
+        TCase{"neither", {40, 50, 260, 140}, 1}}) {
+    moves = 0;
+    SendMessageW(panel->Handle(), WM_ENTERSIZEMOVE, 0, 0);
+    panel->SetBounds(c.Bounds.left, c.Bounds.top, c.Bounds.right - c.Bounds.left,
+                     c.Bounds.bottom - c.Bounds.top);
+    SendMessageW(panel->Handle(), WM_EXITSIZEMOVE, 0, 0);
+    EXPECT_EQ(moves, c.Moves) << c.Name;
+  }
+}
+
+// A panel that records the window moves asked of it instead of running the platform's move loop, which would
+// wait for a real mouse.
+class TMoveRecordingPanel : public TExPanel {
+ public:
+  explicit TMoveRecordingPanel(TComponent* owner) : TExPanel(owner) {}
+  std::vector<std::string> Log;
+
+ protected:
+  void WndProc(TMessage& message) override {
+    if (message.Msg == WM_SYSCOMMAND) {
+      Log.push_back("move " + std::to_string(message.WParam));
+      return;
+    }
+    if (message.Msg == WM_KEYDOWN)
+      Log.push_back("key " + std::to_string(message.WParam));
+    TExPanel::WndProc(message);
+  }
+};
+
+TEST_F(PanelBehaviour, FirstMouseMoveAfterAPressStartsTheWindowMove) {
+  auto* parent = AddControl<TMoveRecordingPanel>();
+  parent->SetBounds(0, 0, 300, 200);
+  auto* panel = new TMoveRecordingPanel(parent);
+  panel->SetParent(parent);
+  panel->SetBounds(20, 20, 200, 80);
+  panel->SetBevelOuter(TPanelBevelStyle::bvNone);
+  TExPanelGrabHandle* handle = panel->GetTopGrabHandle();
+  handle->SetKind(TExPanelGrabHandleKind::ghkMoveParent);
+  handle->SetSize(6);
+  handle->SetVisible(true);
+  handle->SetEnabled(true);
+  Show();
+  const std::vector<std::string> moved{"move 61458", "key 32"};  // 0xF012, then a space key-down
+  struct TCase {
+    const char* Name;
+    bool Movable;
+    POINT At;
+    std::vector<std::string> PanelLog, ParentLog;
+  };
+  for (const TCase& c :
+       {TCase{"fixed panel", false, {100, 40}, {}, {}}, TCase{"movable panel", true, {100, 40}, moved, {}},
+        TCase{"handle moving the parent", false, {100, 3}, {}, moved}}) {
+    panel->Log.clear();
+    parent->Log.clear();
+    panel->SetMovable(c.Movable);
+    SendMessageW(panel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.At.x, c.At.y));
+    SendMessageW(panel->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(c.At.x + 3, c.At.y));
+    SendMessageW(panel->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(c.At.x + 6, c.At.y));
+    SendMessageW(panel->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(c.At.x + 6, c.At.y));
+    EXPECT_EQ(panel->Log, c.PanelLog) << c.Name;
+    EXPECT_EQ(parent->Log, c.ParentLog) << c.Name;
+  }
 }
 
 }  // namespace

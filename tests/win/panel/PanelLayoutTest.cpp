@@ -46,14 +46,20 @@ const TChildAreaCase kChildAreaCases[] = {
     {"grab handles", 0, TPanelBevelStyle::bvNone, TPanelBevelStyle::bvNone, 1, 5, 7, {5, 0, 200, 93}},
 };
 
+// A child of the panel aligned to its child area.
+TControl* ClientChild(TExPanel& panel) {
+  auto* child = new TExHTMLLabel(&panel);
+  child->SetAutoSize(false);
+  child->SetParent(&panel);
+  child->SetAlign(TAlign::alClient);
+  return child;
+}
+
 TEST(PanelChildArea, ShrinksByBorderBevelsAndGrabHandles) {
   for (const auto& c : kChildAreaCases) {
     TExPanel panel(nullptr);
     panel.SetBounds(0, 0, 200, 100);
-    auto* child = new TExHTMLLabel(&panel);
-    child->SetAutoSize(false);
-    child->SetParent(&panel);
-    child->SetAlign(TAlign::alClient);
+    TControl* child = ClientChild(panel);
     panel.SetBorderWidth(c.BorderWidth);
     panel.SetBevelOuter(c.Outer);
     panel.SetBevelInner(c.Inner);
@@ -74,10 +80,7 @@ TEST(PanelChildArea, HandleThatIsOnlyVisibleTakesNoSpace) {
   TExPanel panel(nullptr);
   panel.SetBounds(0, 0, 200, 100);
   panel.SetBevelOuter(TPanelBevelStyle::bvNone);
-  auto* child = new TExHTMLLabel(&panel);
-  child->SetAutoSize(false);
-  child->SetParent(&panel);
-  child->SetAlign(TAlign::alClient);
+  TControl* child = ClientChild(panel);
   panel.GetTopGrabHandle()->SetSize(9);
   panel.GetTopGrabHandle()->SetVisible(true);
   EXPECT_EQ(child->GetTop(), 0);
@@ -88,10 +91,7 @@ TEST(PanelChildArea, HandleThatIsOnlyVisibleTakesNoSpace) {
 TEST(PanelChildArea, BevelStyleTheFrameworkDoesNotKnowKeepsThePreviousOne) {
   TExPanel panel(nullptr);
   panel.SetBounds(0, 0, 200, 100);
-  auto* child = new TExHTMLLabel(&panel);
-  child->SetAutoSize(false);
-  child->SetParent(&panel);
-  child->SetAlign(TAlign::alClient);
+  TControl* child = ClientChild(panel);
   panel.SetBevelWidth(4);
   panel.SetBevelOuter(TPanelBevelStyle::bvFrameRaised);
   EXPECT_EQ(child->GetLeft(), 4) << "bvRaised, the construction value, still lays out the children";
