@@ -49,25 +49,6 @@ std::u16string Number(unsigned value) {
   return text;
 }
 
-// The system's version as RtlGetVersion gives it: GetVersionExW answers what the program's manifest claims to
-// support, not what it runs on.
-OSVERSIONINFOEXW SystemVersion() {
-  OSVERSIONINFOEXW info{};
-  info.dwOSVersionInfoSize = sizeof info;
-  using TRtlGetVersion = LONG(WINAPI*)(OSVERSIONINFOEXW*);
-  const auto rtlGetVersion = reinterpret_cast<TRtlGetVersion>(
-      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
-  if (rtlGetVersion && rtlGetVersion(&info) == 0)
-    return info;
-  info = {};
-  info.dwOSVersionInfoSize = sizeof info;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&info));
-#pragma GCC diagnostic pop
-  return info;
-}
-
 class TZESystemWin final : public IZESystem {
  public:
   TZEModuleHandle ExecutableModule() const override { return ModuleHandleOf(GetModuleHandleW(nullptr)); }
@@ -126,7 +107,7 @@ class TZESystemWin final : public IZESystem {
   }
 
   std::u16string OsDescription() const override {
-    const OSVERSIONINFOEXW info = SystemVersion();
+    const OSVERSIONINFOEXW info = SystemVersionInfo();
     SYSTEM_INFO system{};
     GetNativeSystemInfo(&system);
     TZEOsVersion version;
@@ -171,4 +152,23 @@ class TZESystemWin final : public IZESystem {
 const IZESystem& WindowsSystem() {
   static const TZESystemWin system;
   return system;
+}
+
+// The system's version as RtlGetVersion gives it: GetVersionExW answers what the program's manifest claims to
+// support, not what it runs on.
+OSVERSIONINFOEXW SystemVersionInfo() {
+  OSVERSIONINFOEXW info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  using TRtlGetVersion = LONG(WINAPI*)(OSVERSIONINFOEXW*);
+  const auto rtlGetVersion = reinterpret_cast<TRtlGetVersion>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+  if (rtlGetVersion && rtlGetVersion(&info) == 0)
+    return info;
+  info = {};
+  info.dwOSVersionInfoSize = sizeof info;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&info));
+#pragma GCC diagnostic pop
+  return info;
 }

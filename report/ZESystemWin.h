@@ -17,3 +17,6 @@ inline HMODULE HModuleOf(TZEModuleHandle module) {
 
 // The process's one instance; it holds no state of its own.
 const IZESystem& WindowsSystem();
+
+// The system's version, build number included.
+OSVERSIONINFOEXW SystemVersionInfo();

@@ -101,7 +101,7 @@ const TClassInfo& TBusyMarquee::StaticClass() {
           .Object("Bullets", &M::GetBullets)
           .Event("OnCustomBulletShape", &M::OnCustomBulletShape)
           // The colour style is stored as a plain number; reading it applies no colours.
-          .Property<int>("KSVStyle", nullptr, &M::ReadKSVStyle)
+          .Property<int>("KSVStyle", &M::WrittenKSVStyle, &M::ReadKSVStyle)
           .Build();
   return info;
 }

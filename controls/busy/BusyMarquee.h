@@ -130,7 +130,9 @@ class TBusyMarquee : public TCustomControl, public IKSVStyle, public IKSVTones {
   void DrawBullets(TGPGraphics& graphics);
 
  private:
+  // Stored with every form that holds the indicator, as a number; reading it applies no colours.
   void ReadKSVStyle(int value) { FKSVStyle = static_cast<TKSVStyle>(value); }
+  int WrittenKSVStyle() const { return static_cast<int>(FKSVStyle); }
   void AnimationTimerTick(TObject* sender);
   // Paints the parent's background into `dc`, shifted so that it lines up with this control.
   void PaintParentBackground(HDC dc);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "GDIPObjects.h"
@@ -240,19 +242,32 @@ class TGDIPPicture : public TPersistent {
   bool GetImageSizes(IGDIPFlat& flat);
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
+  // A BMP image drawn transparent leaves out the pixels of its key colour: TransparentColor, or with clNone
+  // the colour of its bottom-left pixel. Other formats carry their own transparency.
+  bool GetTransparent() const { return FTransparent; }
+  void SetTransparent(bool value);
+  TColor GetTransparentColor() const { return FTransparentColor; }
+  void SetTransparentColor(TColor value);
+
   // The image scaled into `rect`.
   void GDIPDraw(TGPGraphics& graphics, const TGPRect& rect) const;
-  // The image as a tiling texture, over a rectangle or inside a path.
+  // The image as a tiling texture, over a rectangle or inside a path; the tiles have the image's own size
+  // unless a tile size is given.
   void FillRect(TGPGraphics& graphics, const TGPRectF& rect) const;
+  void FillRect(TGPGraphics& graphics, const TGPRectF& rect, int tileWidth, int tileHeight) const;
   void FillPath(TGPGraphics& graphics, const TGPGraphicsPath& path) const;
 
   TNotifyEvent OnChange;
 
  private:
   void Changed();
+  void FillTiles(TGPGraphics& graphics, const TGPRectF& rect,
+                 std::optional<std::pair<int, int>> tileSize) const;
   std::vector<std::uint8_t> FData;
   int FWidth = 0;
   int FHeight = 0;
+  bool FTransparent = false;
+  TColor FTransparentColor = clNone;
 };
 
 class TGDIPFill : public TPersistent {

@@ -382,8 +382,10 @@ void DrawPictureAt(TGPGraphics& g, const TGDIPPicture& picture, const TGPRectF& 
                    const TPicturePlacement& placement) {
   const TGPRect rect = PlacePicture(r, placement);
   if (placement.Position == TFillPicturePosition::ppTiled)
-    picture.FillRect(g, {static_cast<float>(rect.X), static_cast<float>(rect.Y),
-                         static_cast<float>(rect.Width), static_cast<float>(rect.Height)});
+    picture.FillRect(g,
+                     {static_cast<float>(rect.X), static_cast<float>(rect.Y), static_cast<float>(rect.Width),
+                      static_cast<float>(rect.Height)},
+                     placement.Width, placement.Height);
   else
     picture.GDIPDraw(g, rect);
 }

@@ -62,6 +62,9 @@ class IGDIPFlat {
   virtual void DrawPath(TGPGraphicsObject* graphics, TGPPenObject* pen, TGPPathObject* path) = 0;
   virtual void DrawLine(TGPGraphicsObject* graphics, TGPPenObject* pen, TGPPointF from, TGPPointF to) = 0;
   virtual void DrawImageRect(TGPGraphicsObject* graphics, TGPImageObject* image, const TGPRect& rect) = 0;
+  // As DrawImageRect, leaving out the pixels whose colour is `keyArgb` (its alpha ignored).
+  virtual void DrawImageRectColorKey(TGPGraphicsObject* graphics, TGPImageObject* image, const TGPRect& rect,
+                                     std::uint32_t keyArgb) = 0;
 
   virtual TGPBrushObject* CreateSolidFill(std::uint32_t argb) = 0;
   virtual TGPBrushObject* CreateLineBrushFromRect(const TGPRectF& rect, std::uint32_t color1,
@@ -82,6 +85,8 @@ class IGDIPFlat {
                                           std::span<const float> positions) = 0;
   virtual void SetPathGradientWrapMode(TGPBrushObject* brush, TGPWrapMode wrap) = 0;
   virtual TGPBrushObject* CreateTexture(TGPImageObject* image, TGPWrapMode wrap) = 0;
+  // Scales the texture's tiles by `sx` horizontally and `sy` vertically.
+  virtual void ScaleTextureTransform(TGPBrushObject* brush, float sx, float sy) = 0;
   virtual void DeleteBrush(TGPBrushObject* brush) = 0;
 
   // A pen of `width` world units.
@@ -103,5 +108,9 @@ class IGDIPFlat {
   // Decodes encoded image bytes (any format GDI+ reads); the image is set only when Loaded.
   virtual TGPImageLoad LoadImage(std::span<const std::uint8_t> bytes, TGPImageObject*& image) = 0;
   virtual void GetImageSize(TGPImageObject* image, int& width, int& height) = 0;
+  // True for an image decoded from the platform's bitmap format (BMP).
+  virtual bool IsBitmapFormat(TGPImageObject* image) = 0;
+  // The ARGB colour of one pixel; 0 outside the image.
+  virtual std::uint32_t GetImagePixel(TGPImageObject* image, int x, int y) = 0;
   virtual void DisposeImage(TGPImageObject* image) = 0;
 };

@@ -36,6 +36,16 @@ struct TStreamTraits {
 using TStream = TUniqueHandle<TStreamTraits>;
 using TGlobalMemory = TUniqueHandle<TNullHandleTraits<HGLOBAL, GlobalFree>>;
 
+struct TImageAttributesTraits {
+  using Handle = gp::GpImageAttributes*;
+  static constexpr Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle attributes) noexcept { gpf::GdipDisposeImageAttributes(attributes); }
+};
+using TImageAttributes = TUniqueHandle<TImageAttributesTraits>;
+
+// GDI+'s raw format of BMP images, written out here rather than linked from the import library.
+constexpr GUID kImageFormatBMP{0xb96b3cab, 0x0728, 0x11d3, {0x9d, 0x7b, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+
 class TGDIPFlatWin final : public IGDIPFlat {
  public:
   std::uint32_t SystemColor(int index) override { return GetSysColor(index); }
@@ -76,6 +86,21 @@ class TGDIPFlatWin final : public IGDIPFlat {
   }
   void DrawImageRect(TGPGraphicsObject* g, TGPImageObject* image, const TGPRect& r) override {
     gpf::GdipDrawImageRectI(As<gp::GpGraphics>(g), As<gp::GpImage>(image), r.X, r.Y, r.Width, r.Height);
+  }
+  void DrawImageRectColorKey(TGPGraphicsObject* g, TGPImageObject* image, const TGPRect& r,
+                             std::uint32_t keyArgb) override {
+    gp::GpImageAttributes* made = nullptr;
+    gpf::GdipCreateImageAttributes(&made);
+    const TImageAttributes attributes(made);
+    if (!attributes)
+      return;
+    gpf::GdipSetImageAttributesColorKeys(attributes.Get(), gp::ColorAdjustTypeDefault, TRUE, keyArgb,
+                                         keyArgb);
+    int width = 0;
+    int height = 0;
+    GetImageSize(image, width, height);
+    gpf::GdipDrawImageRectRectI(As<gp::GpGraphics>(g), As<gp::GpImage>(image), r.X, r.Y, r.Width, r.Height, 0,
+                                0, width, height, gp::UnitPixel, attributes.Get(), nullptr, nullptr);
   }
 
   TGPBrushObject* CreateSolidFill(std::uint32_t argb) override {
@@ -140,6 +165,9 @@ class TGDIPFlatWin final : public IGDIPFlat {
     gp::GpTexture* brush = nullptr;
     gpf::GdipCreateTexture(As<gp::GpImage>(image), static_cast<gp::GpWrapMode>(wrap), &brush);
     return As<TGPBrushObject>(brush);
+  }
+  void ScaleTextureTransform(TGPBrushObject* brush, float sx, float sy) override {
+    gpf::GdipScaleTextureTransform(As<gp::GpTexture>(brush), sx, sy, gp::MatrixOrderPrepend);
   }
   void DeleteBrush(TGPBrushObject* brush) override { gpf::GdipDeleteBrush(As<gp::GpBrush>(brush)); }
 
@@ -214,6 +242,16 @@ class TGDIPFlatWin final : public IGDIPFlat {
     gpf::GdipGetImageHeight(As<gp::GpImage>(image), &h);
     width = static_cast<int>(w);
     height = static_cast<int>(h);
+  }
+  bool IsBitmapFormat(TGPImageObject* image) override {
+    GUID format{};
+    return gpf::GdipGetImageRawFormat(As<gp::GpImage>(image), &format) == gp::Ok &&
+           IsEqualGUID(format, kImageFormatBMP);
+  }
+  std::uint32_t GetImagePixel(TGPImageObject* image, int x, int y) override {
+    gp::ARGB color = 0;
+    gpf::GdipBitmapGetPixel(As<gp::GpBitmap>(image), x, y, &color);
+    return color;
   }
   void DisposeImage(TGPImageObject* image) override { gpf::GdipDisposeImage(As<gp::GpImage>(image)); }
 };

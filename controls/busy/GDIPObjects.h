@@ -87,6 +87,7 @@ class TGPImage;
 class TGPTextureBrush : public TGPBrush {
  public:
   TGPTextureBrush(IGDIPFlat& flat, const TGPImage& image, TGPWrapMode wrap);
+  void ScaleTransform(float sx, float sy) { Flat().ScaleTextureTransform(Handle(), sx, sy); }
 };
 
 class TGPPen : public TGPOwned<TGPPenObject, &IGDIPFlat::DeletePen> {
@@ -137,6 +138,8 @@ class TGPImage : public TGPOwned<TGPImageObject, &IGDIPFlat::DisposeImage> {
   bool Loaded() const { return Handle() != nullptr; }
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
+  bool IsBitmapFormat() const { return Flat().IsBitmapFormat(Handle()); }
+  std::uint32_t Pixel(int x, int y) const { return Flat().GetImagePixel(Handle(), x, y); }
 
  private:
   static TGPImageObject* Decode(IGDIPFlat& flat, std::span<const std::uint8_t> bytes);
@@ -185,6 +188,9 @@ class TGPGraphics : public TGPOwned<TGPGraphicsObject, &IGDIPFlat::DeleteGraphic
   }
   void DrawImage(const TGPImage& image, const TGPRect& rect) {
     Flat().DrawImageRect(Handle(), image.Handle(), rect);
+  }
+  void DrawImageColorKey(const TGPImage& image, const TGPRect& rect, std::uint32_t keyArgb) {
+    Flat().DrawImageRectColorKey(Handle(), image.Handle(), rect, keyArgb);
   }
 };
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "GDIPFill.h"
@@ -6,7 +7,11 @@
 
 const TClassInfo& TGDIPPicture::StaticClass() {
   static const TClassInfo info =
-      TClassBuilder<TGDIPPicture>("TGDIPPicture", &TPersistent::StaticClass()).Build();
+      TClassBuilder<TGDIPPicture>("TGDIPPicture", &TPersistent::StaticClass())
+          .Property<bool>("Transparent", &TGDIPPicture::GetTransparent, &TGDIPPicture::SetTransparent)
+          .Property<TColor>("TransparentColor", &TGDIPPicture::GetTransparentColor,
+                            &TGDIPPicture::SetTransparentColor)
+          .Build();
   return info;
 }
 
@@ -15,10 +20,27 @@ void TGDIPPicture::SetData(std::vector<std::uint8_t> data) {
   Changed();
 }
 
+void TGDIPPicture::SetTransparent(bool value) {
+  if (value == FTransparent)
+    return;
+  FTransparent = value;
+  Changed();
+}
+
+void TGDIPPicture::SetTransparentColor(TColor value) {
+  if (value == FTransparentColor)
+    return;
+  FTransparentColor = value;
+  Changed();
+}
+
 void TGDIPPicture::Assign(const TPersistent& source) {
   if (const auto* picture = dynamic_cast<const TGDIPPicture*>(&source)) {
-    if (picture != this)
-      SetData(picture->FData);
+    if (picture == this)
+      return;
+    FTransparent = picture->FTransparent;
+    FTransparentColor = picture->FTransparentColor;
+    SetData(picture->FData);
     return;
   }
   TPersistent::Assign(source);
@@ -39,15 +61,38 @@ bool TGDIPPicture::GetImageSizes(IGDIPFlat& flat) {
 
 void TGDIPPicture::GDIPDraw(TGPGraphics& graphics, const TGPRect& rect) const {
   const TGPImage image(graphics.Flat(), FData);
-  if (image.Loaded())
+  if (!image.Loaded())
+    return;
+  if (!FTransparent || !image.IsBitmapFormat()) {
     graphics.DrawImage(image, rect);
+    return;
+  }
+  const std::uint32_t key = FTransparentColor == clNone ? image.Pixel(0, image.Height() - 1)
+                                                        : graphics.ARGB(255, FTransparentColor);
+  graphics.DrawImageColorKey(image, rect, key);
 }
 
 void TGDIPPicture::FillRect(TGPGraphics& graphics, const TGPRectF& rect) const {
+  FillTiles(graphics, rect, std::nullopt);
+}
+
+void TGDIPPicture::FillRect(TGPGraphics& graphics, const TGPRectF& rect, int tileWidth,
+                            int tileHeight) const {
+  // Tiles without area cover nothing.
+  if (tileWidth > 0 && tileHeight > 0)
+    FillTiles(graphics, rect, std::pair{tileWidth, tileHeight});
+}
+
+void TGDIPPicture::FillTiles(TGPGraphics& graphics, const TGPRectF& rect,
+                             std::optional<std::pair<int, int>> tileSize) const {
   const TGPImage image(graphics.Flat(), FData);
   if (!image.Loaded())
     return;
-  const TGPTextureBrush texture(graphics.Flat(), image, TGPWrapMode::Tile);
+  TGPTextureBrush texture(graphics.Flat(), image, TGPWrapMode::Tile);
+  if (tileSize && *tileSize != std::pair{image.Width(), image.Height()} && image.Width() > 0 &&
+      image.Height() > 0)
+    texture.ScaleTransform(static_cast<float>(tileSize->first) / static_cast<float>(image.Width()),
+                           static_cast<float>(tileSize->second) / static_cast<float>(image.Height()));
   graphics.FillRectangle(texture, rect);
 }
 

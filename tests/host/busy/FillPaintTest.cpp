@@ -272,6 +272,69 @@ TEST_F(FillPaint, PictureIsDecodedAtEachUseAndPlaced) {
                                    "DrawImageRect image2 (42, 21, 16, 8)", "DisposeImage image2"}));
 }
 
+// A transparent picture leaves out its key colour only when it is a BMP: the fixed colour if one is set, else
+// the colour of its bottom-left pixel (recorded pixels are 0xFF00xxyy).
+TEST_F(FillPaint, TransparentBitmapPicturesLeaveOutTheirKeyColour) {
+  struct Case {
+    const char* Name;
+    std::vector<std::uint8_t> Bytes;
+    bool Transparent;
+    TColor KeyColor;
+    TCalls Drawn;
+  };
+  const Case cases[] = {
+      {"bottom-left pixel",
+       TRecordingGDIPlus::BitmapBytes(16, 8),
+       true,
+       clNone,
+       {"GetImagePixel image2 0 7", "DrawImageRectColorKey image2 (0, 0, 16, 8) FF000007"}},
+      {"fixed colour",
+       TRecordingGDIPlus::BitmapBytes(16, 8),
+       true,
+       clRed,
+       {"DrawImageRectColorKey image2 (0, 0, 16, 8) FFFF0000"}},
+      {"not transparent",
+       TRecordingGDIPlus::BitmapBytes(16, 8),
+       false,
+       clNone,
+       {"DrawImageRect image2 (0, 0, 16, 8)"}},
+      {"not a BMP",
+       TRecordingGDIPlus::ImageBytes(16, 8),
+       true,
+       clRed,
+       {"DrawImageRect image2 (0, 0, 16, 8)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TGDIPFill fill;
+    fill.SetGradientType(TGradientType::gtNone);
+    fill.GetPicture()->SetData(c.Bytes);
+    fill.GetPicture()->SetTransparent(c.Transparent);
+    fill.GetPicture()->SetTransparentColor(c.KeyColor);
+    TRecordingGDIPlus gdip;
+    fill.Fill(&gdip.Graphics(), {0, 0, 100, 50});
+    EXPECT_EQ(CallsStartingWith(gdip, {"GetImagePixel", "DrawImage"}), c.Drawn);
+  }
+}
+
+TEST_F(FillPaint, TiledPictureOfCustomSizeScalesItsTiles) {
+  FFill.SetGradientType(TGradientType::gtNone);
+  FFill.GetPicture()->SetData(TRecordingGDIPlus::ImageBytes(4, 8));
+  FFill.SetPicturePosition(TFillPicturePosition::ppTiled);
+  FFill.SetPictureSize(TFillPictureSize::psCustom);
+  FFill.SetPictureWidth(6);
+  FFill.SetPictureHeight(2);
+  Fill({0, 0, 20, 10});
+  EXPECT_EQ(CallsStartingWith({"CreateTexture", "ScaleTexture", "Fill"}),
+            (TCalls{"CreateTexture brush1 image2 Tile", "ScaleTextureTransform brush1 1.5 0.25",
+                    "FillRectangle brush1 (0, 0, 20, 10)"}));
+
+  FFill.SetPictureWidth(0);
+  FGdip.Clear();
+  Fill({0, 0, 20, 10});
+  EXPECT_EQ(CallsStartingWith({"CreateTexture", "Fill"}), TCalls{}) << "tiles without area cover nothing";
+}
+
 TEST_F(FillPaint, TiledBackgroundPictureIsTheTextureBody) {
   FFill.SetGradientType(TGradientType::gtTexture);
   FFill.GetBackGroundPicture()->SetData(TRecordingGDIPlus::ImageBytes(4, 4));

@@ -157,6 +157,12 @@ void TRecordingGDIPlus::DrawImageRect(TGPGraphicsObject*, TGPImageObject* image,
          std::to_string(r.Width) + ", " + std::to_string(r.Height) + ")");
 }
 
+void TRecordingGDIPlus::DrawImageRectColorKey(TGPGraphicsObject*, TGPImageObject* image, const TGPRect& r,
+                                              std::uint32_t keyArgb) {
+  Record("DrawImageRectColorKey " + Name(image) + " (" + std::to_string(r.X) + ", " + std::to_string(r.Y) +
+         ", " + std::to_string(r.Width) + ", " + std::to_string(r.Height) + ") " + Hex(keyArgb));
+}
+
 TGPBrushObject* TRecordingGDIPlus::CreateSolidFill(std::uint32_t argb) {
   auto* brush = Make<TGPBrushObject>("brush");
   Record("CreateSolidFill " + Name(brush) + " " + Hex(argb));
@@ -232,6 +238,10 @@ TGPBrushObject* TRecordingGDIPlus::CreateTexture(TGPImageObject* image, TGPWrapM
   return brush;
 }
 
+void TRecordingGDIPlus::ScaleTextureTransform(TGPBrushObject* brush, float sx, float sy) {
+  Record("ScaleTextureTransform " + Name(brush) + " " + Num(sx) + " " + Num(sy));
+}
+
 void TRecordingGDIPlus::DeleteBrush(TGPBrushObject* brush) {
   Delete("DeleteBrush", brush);
 }
@@ -298,12 +308,13 @@ TGPImageLoad TRecordingGDIPlus::LoadImage(std::span<const std::uint8_t> bytes, T
     Record("LoadImage no memory");
     return TGPImageLoad::NoMemory;
   }
-  if (bytes.size() != 3 || bytes[0] != 'I') {
+  if (bytes.size() != 3 || (bytes[0] != 'I' && bytes[0] != 'B')) {
     Record("LoadImage no image");
     return TGPImageLoad::Failed;
   }
   image = Make<TGPImageObject>("image");
   FImageSizes[reinterpret_cast<std::uintptr_t>(image)] = {bytes[1], bytes[2]};
+  FImageIsBitmap[reinterpret_cast<std::uintptr_t>(image)] = bytes[0] == 'B';
   Record("LoadImage " + Name(image));
   return TGPImageLoad::Loaded;
 }
@@ -312,6 +323,15 @@ void TRecordingGDIPlus::GetImageSize(TGPImageObject* image, int& width, int& hei
   const auto [w, h] = FImageSizes.at(reinterpret_cast<std::uintptr_t>(image));
   width = w;
   height = h;
+}
+
+bool TRecordingGDIPlus::IsBitmapFormat(TGPImageObject* image) {
+  return FImageIsBitmap.at(reinterpret_cast<std::uintptr_t>(image));
+}
+
+std::uint32_t TRecordingGDIPlus::GetImagePixel(TGPImageObject* image, int x, int y) {
+  Record("GetImagePixel " + Name(image) + " " + std::to_string(x) + " " + std::to_string(y));
+  return 0xFF000000u | static_cast<std::uint32_t>(x) << 8 | static_cast<std::uint32_t>(y);
 }
 
 void TRecordingGDIPlus::DisposeImage(TGPImageObject* image) {

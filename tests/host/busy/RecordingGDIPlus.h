@@ -24,10 +24,14 @@ class TRecordingGDIPlus final : public IGDIPFlat {
   std::vector<std::string> Alive() const;
   const std::vector<std::string>& Faults() const { return FFaults; }
 
-  // Encoded bytes the recorder decodes: {'I', width, height} is an image of that size, "nomem" has no memory
-  // for decoding, anything else is no image.
+  // Encoded bytes the recorder decodes: {'I', width, height} is an image of that size, {'B', width, height} a
+  // BMP image whose pixel (x, y) has the colour 0xFF00xxyy, "nomem" has no memory for decoding, anything else
+  // is no image.
   static std::vector<std::uint8_t> ImageBytes(std::uint8_t width, std::uint8_t height) {
     return {'I', width, height};
+  }
+  static std::vector<std::uint8_t> BitmapBytes(std::uint8_t width, std::uint8_t height) {
+    return {'B', width, height};
   }
   static std::vector<std::uint8_t> NoMemoryBytes() { return {'n', 'o', 'm', 'e', 'm'}; }
   // System colour n is 0x00nnnnnn.
@@ -46,6 +50,8 @@ class TRecordingGDIPlus final : public IGDIPFlat {
   void DrawPath(TGPGraphicsObject* graphics, TGPPenObject* pen, TGPPathObject* path) override;
   void DrawLine(TGPGraphicsObject* graphics, TGPPenObject* pen, TGPPointF from, TGPPointF to) override;
   void DrawImageRect(TGPGraphicsObject* graphics, TGPImageObject* image, const TGPRect& rect) override;
+  void DrawImageRectColorKey(TGPGraphicsObject* graphics, TGPImageObject* image, const TGPRect& rect,
+                             std::uint32_t keyArgb) override;
 
   TGPBrushObject* CreateSolidFill(std::uint32_t argb) override;
   TGPBrushObject* CreateLineBrushFromRect(const TGPRectF& rect, std::uint32_t color1, std::uint32_t color2,
@@ -65,6 +71,7 @@ class TRecordingGDIPlus final : public IGDIPFlat {
                                   std::span<const float> positions) override;
   void SetPathGradientWrapMode(TGPBrushObject* brush, TGPWrapMode wrap) override;
   TGPBrushObject* CreateTexture(TGPImageObject* image, TGPWrapMode wrap) override;
+  void ScaleTextureTransform(TGPBrushObject* brush, float sx, float sy) override;
   void DeleteBrush(TGPBrushObject* brush) override;
 
   TGPPenObject* CreatePen1(std::uint32_t argb, float width) override;
@@ -84,6 +91,8 @@ class TRecordingGDIPlus final : public IGDIPFlat {
 
   TGPImageLoad LoadImage(std::span<const std::uint8_t> bytes, TGPImageObject*& image) override;
   void GetImageSize(TGPImageObject* image, int& width, int& height) override;
+  bool IsBitmapFormat(TGPImageObject* image) override;
+  std::uint32_t GetImagePixel(TGPImageObject* image, int x, int y) override;
   void DisposeImage(TGPImageObject* image) override;
 
  private:
@@ -100,6 +109,7 @@ class TRecordingGDIPlus final : public IGDIPFlat {
   std::vector<std::string> FFaults;
   std::map<std::uintptr_t, std::string> FAlive;  // number -> name
   std::map<std::uintptr_t, std::pair<int, int>> FImageSizes;
+  std::map<std::uintptr_t, bool> FImageIsBitmap;
   std::map<std::string, int> FCounts;  // per kind
   std::uintptr_t FNext = 1;
   TGPSmoothingMode FSmoothing = TGPSmoothingMode::Default;

@@ -18,8 +18,12 @@ class RecordingTest : public testing::Test {
   }
   // The recorded calls whose name begins with one of `prefixes`.
   TCalls CallsStartingWith(std::initializer_list<std::string> prefixes) const {
+    return CallsStartingWith(FGdip, prefixes);
+  }
+  static TCalls CallsStartingWith(const TRecordingGDIPlus& gdip,
+                                  std::initializer_list<std::string> prefixes) {
     TCalls picked;
-    for (const std::string& call : FGdip.Calls())
+    for (const std::string& call : gdip.Calls())
       for (const std::string& prefix : prefixes)
         if (call.rfind(prefix, 0) == 0) {
           picked.push_back(call);

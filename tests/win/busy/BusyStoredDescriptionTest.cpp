@@ -63,7 +63,9 @@ TEST_F(MarqueeDescription, KSVStyleIsStoredWithoutApplyingColours) {
   EXPECT_EQ(marquee.GetComponentStyle(), TKSVStyle::tsOffice2007Obsidian);
   EXPECT_TRUE(HoldsValue(marquee, {"Fill.Color", Stored(ColorValue(0xC0C0C0))}));
   EXPECT_TRUE(HoldsValue(marquee, {"Bullets.Color", Stored(ColorValue(0x00E16941))}));
-  EXPECT_FALSE(ReadPropertyValue(marquee, "KSVStyle").has_value());
+  marquee.SetComponentStyle(TKSVStyle::tsWindows7);
+  EXPECT_EQ(ReadPropertyValue(marquee, "KSVStyle"), Stored(static_cast<int>(TKSVStyle::tsWindows7)))
+      << "a written form carries the current style";
 }
 
 class BadStoredValue : public MarqueeDescription, public testing::WithParamInterface<TBadValue> {};
