@@ -324,11 +324,7 @@ void TCustomExEdit::BlendSelection(HDC dc, const RECT& rect, TColor color) const
   RECT area{};
   if (FHighlightAlphaLevel <= 0 || !IntersectRect(&area, &rect, &clip))
     return;
-  TBitmap pixel(dc, 1, 1);
-  SetPixelV(pixel.DC(), 0, 0, ColorToRGB(color));
-  const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(FHighlightAlphaLevel), 0};
-  AlphaBlend(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, pixel.DC(), 0, 0, 1, 1,
-             blend);
+  BlendSolidRect(dc, area, color, static_cast<BYTE>(FHighlightAlphaLevel));
 }
 
 void TCustomExEdit::PaintCueBanner(TCanvas& canvas) {

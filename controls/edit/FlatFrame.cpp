@@ -64,23 +64,6 @@ bool Has(TExBorderSides sides, TExBorderSide side) {
   return sides.Contains(side);
 }
 
-// The lines of one ring on `r`. The bottom and right lines own the corners they share with the top and left
-// ones, as with the platform's edges.
-void DrawRingLines(HDC dc, const RECT& r, TColor topLeft, TColor bottomRight, TExBorderSides sides) {
-  const bool left = Has(sides, TExBorderSide::ebsLeft);
-  const bool top = Has(sides, TExBorderSide::ebsTop);
-  const bool right = Has(sides, TExBorderSide::ebsRight);
-  const bool bottom = Has(sides, TExBorderSide::ebsBottom);
-  if (top)
-    FillPixels(dc, RECT{r.left, r.top, r.right - (right ? 1 : 0), r.top + 1}, topLeft);
-  if (left)
-    FillPixels(dc, RECT{r.left, r.top, r.left + 1, r.bottom - (bottom ? 1 : 0)}, topLeft);
-  if (right)
-    FillPixels(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
-  if (bottom)
-    FillPixels(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
-}
-
 // The rectangle inside a ring: one pixel in from each framed side.
 RECT InsideRing(const RECT& r, TExBorderSides sides) {
   RECT inner = r;
@@ -97,14 +80,29 @@ RECT InsideRing(const RECT& r, TExBorderSides sides) {
 
 }  // namespace
 
+void DrawFrameRing(HDC dc, const RECT& r, TColor topLeft, TColor bottomRight, TExBorderSides sides) {
+  const bool left = Has(sides, TExBorderSide::ebsLeft);
+  const bool top = Has(sides, TExBorderSide::ebsTop);
+  const bool right = Has(sides, TExBorderSide::ebsRight);
+  const bool bottom = Has(sides, TExBorderSide::ebsBottom);
+  if (top)
+    FillPixels(dc, RECT{r.left, r.top, r.right - (right ? 1 : 0), r.top + 1}, topLeft);
+  if (left)
+    FillPixels(dc, RECT{r.left, r.top, r.left + 1, r.bottom - (bottom ? 1 : 0)}, topLeft);
+  if (right)
+    FillPixels(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+  if (bottom)
+    FillPixels(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+}
+
 void DrawFlatFrame(HDC dc, const RECT& rect, const TFlatFrameStyle& style) {
   RECT ring = rect;
   for (const TRingColors& colors : RingsOf(style)) {
-    DrawRingLines(dc, ring, colors.TopLeft, colors.BottomRight, style.Sides);
+    DrawFrameRing(dc, ring, colors.TopLeft, colors.BottomRight, style.Sides);
     ring = InsideRing(ring, style.Sides);
   }
   if (style.Kind == TExFlatBorderType::fbtSunkenOuter) {
-    DrawRingLines(dc, ring, style.Colors.Face, style.Colors.Face, style.Sides);
-    DrawRingLines(dc, rect, clNone, style.Colors.Window, style.Sides);
+    DrawFrameRing(dc, ring, style.Colors.Face, style.Colors.Face, style.Sides);
+    DrawFrameRing(dc, rect, clNone, style.Colors.Window, style.Sides);
   }
 }

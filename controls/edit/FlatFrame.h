@@ -30,6 +30,12 @@ struct TFlatFrameStyle {
   bool Enabled = true;
 };
 
+// One one-pixel ring of a 3-D frame on `rect`'s sides: the top and left lines in topLeft, the bottom and
+// right ones in bottomRight; these own the corners they share with the top and left ones, as with the
+// platform's edges. clNone draws nothing.
+void DrawFrameRing(HDC dc, const RECT& rect, TColor topLeft, TColor bottomRight,
+                   TExBorderSides sides = AllBorderSides);
+
 // Draws the rings of style.Kind from the outside of `rect` inwards on style.Sides, each ring one pixel wide;
 // the bottom and right lines of a ring own the corners they share with its top and left ones.
 // - fbtSunken to fbtFramed: the edges of the platform's DrawEdge of that kind (sunken: sunken outer and inner

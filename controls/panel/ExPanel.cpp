@@ -2,8 +2,27 @@
 
 #include <algorithm>
 
-#include "ThemeServices.h"
+#include "ExXPThemedControl.h"
+#include "FlagScope.h"
 #include "Themes.h"
+#include "WinText.h"
+
+namespace {
+
+// The system command that moves a window with the mouse (SC_MOVE with the caption's hit code).
+constexpr WPARAM kMoveWithMouse = 0xF012;
+// A child this close to an edge that moved is touched by it.
+constexpr int kEdgeReach = 2;
+
+// Accelerators compare as the system's upper case.
+char16_t UpperCaseCharacter(char16_t c) {
+  // CharUpperW converts a single character passed in the pointer's low word.
+  const auto converted =
+      reinterpret_cast<ULONG_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(c))));
+  return static_cast<char16_t>(converted & 0xFFFF);
+}
+
+}  // namespace
 
 const TClassInfo& TExPanelGrabHandle::StaticClass() {
   using C = TExPanelGrabHandle;
@@ -56,13 +75,25 @@ const TClassInfo& TCustomExPanel::StaticClass() {
 TCustomExPanel::TCustomExPanel(TComponent* owner) : TCustomControl(owner) {
   ++FCreating;
   SetColor(clBtnFace);
+  FBackground.OnChange = [this](TObject*) { BackgroundChanged(); };
   if (--FCreating == 0)
     FStyle.AttachDefaultManager();
 }
 
+// --- Settings ---
+
 void TCustomExPanel::SetBackgroundType(TPanelBackgroundType value) {
-  ChangeLook(FBackgroundType, value);
+  if (NeedsBackgroundBitmap(value) && FBackground.Empty())
+    value = TPanelBackgroundType::bgtColorFill;
+  FBackgroundType = value;
+  FTmpBmp.reset();
+  Invalidate();
 }
+
+void TCustomExPanel::BackgroundChanged() {
+  SetBackgroundType(FBackgroundType);
+}
+
 void TCustomExPanel::SetGradientStartColor(TColor value) {
   ChangeLook(FGradientStartColor, value);
 }
@@ -73,52 +104,72 @@ void TCustomExPanel::SetGradientSteps(int value) {
   ChangeLook(FGradientSteps, value);
 }
 void TCustomExPanel::SetTransparent(bool value) {
-  ChangeLook(FTransparent, value);
+  ChangeWindow(FTransparent, value);
 }
 void TCustomExPanel::SetTransparentXPThemes(bool value) {
   ChangeLook(FTransparentXPThemes, value);
 }
 void TCustomExPanel::SetAlphaLevel(std::uint8_t value) {
-  ChangeLook(FAlphaLevel, value);
+  if (value == FAlphaLevel)
+    return;
+  FAlphaLevel = value;
+  if (FTransparent)
+    Invalidate();
 }
 void TCustomExPanel::SetAlwaysPaintBackground(bool value) {
-  ChangeLook(FAlwaysPaintBackground, value);
+  if (value == FAlwaysPaintBackground)
+    return;
+  FAlwaysPaintBackground = value;
+  if (FOwnerDraw)
+    Invalidate();
 }
 void TCustomExPanel::SetOwnerDraw(bool value) {
-  ChangeLook(FOwnerDraw, value);
+  if (value == FOwnerDraw)
+    return;
+  FOwnerDraw = value;
+  if (!IsLoading())
+    Invalidate();
 }
 void TCustomExPanel::SetBorderStyle(TBorderStyle value) {
-  ChangeLook(FBorderStyle, value);
+  ChangeWindow(FBorderStyle, value);
 }
 void TCustomExPanel::SetBorderType(TExFlatBorderType value) {
   ChangeLook(FBorderType, value);
 }
 void TCustomExPanel::SetBorderSides(TExBorderSides value) {
-  ChangeLook(FBorderSides, value);
+  ChangeWindow(FBorderSides, value);
 }
 void TCustomExPanel::SetBorderColorDkShadow(TColor value) {
-  ChangeLook(FBorderColorDkShadow, value);
+  ChangeLook(FBorderColors.DkShadow, value);
 }
 void TCustomExPanel::SetBorderColorFace(TColor value) {
-  ChangeLook(FBorderColorFace, value);
+  ChangeLook(FBorderColors.Face, value);
 }
 void TCustomExPanel::SetBorderColorShadow(TColor value) {
-  ChangeLook(FBorderColorShadow, value);
+  ChangeLook(FBorderColors.Shadow, value);
 }
 void TCustomExPanel::SetBorderColorHighlight(TColor value) {
-  ChangeLook(FBorderColorHighlight, value);
+  ChangeLook(FBorderColors.Highlight, value);
 }
 void TCustomExPanel::SetBorderColorWindow(TColor value) {
-  ChangeLook(FBorderColorWindow, value);
+  ChangeLook(FBorderColors.Window, value);
 }
 void TCustomExPanel::SetBevelSpaceColor(TColor value) {
-  ChangeLook(FBevelSpaceColor, value);
+  if (value == FBevelSpaceColor)
+    return;
+  FBevelSpaceColor = value;
+  if (FBevelOuter == TPanelBevelStyle::bvSpace || FBevelInner == TPanelBevelStyle::bvSpace)
+    Invalidate();
 }
 void TCustomExPanel::SetAlignment(TAlignment value) {
   ChangeLook(FAlignment, value);
 }
 void TCustomExPanel::SetLayout(TTextLayout value) {
-  ChangeLook(FLayout, value);
+  if (value == FLayout)
+    return;
+  FLayout = value;
+  if (!GetCaption().empty())
+    Invalidate();
 }
 void TCustomExPanel::SetWordWrap(bool value) {
   ChangeLook(FWordWrap, value);
@@ -128,6 +179,13 @@ void TCustomExPanel::SetShowFocus(bool value) {
 }
 void TCustomExPanel::SetSizeGrip(bool value) {
   ChangeLook(FSizeGrip, value);
+}
+void TCustomExPanel::SetResizable(bool value) {
+  if (value == FResizable)
+    return;
+  FResizable = value;
+  if (FSizeGrip)
+    Invalidate();
 }
 void TCustomExPanel::SetThemeMode(TThemeMode value) {
   if (value == FThemeMode)
@@ -140,6 +198,36 @@ void TCustomExPanel::SetThemeGlobalMode(bool value) {
     return;
   FThemeGlobalMode = value;
   ThemeModeChanged();
+}
+void TCustomExPanel::SetUseXPThemes(bool value) {
+  if (const auto mode = ThemeModeForUseXPThemes(FThemeMode, value))
+    SetThemeMode(*mode);
+}
+
+// The bevel setters do not compare: the framework's panel takes the styles it knows, lays out the children
+// again and repaints; a style it does not know is only stored, and shows with the next paint.
+void TCustomExPanel::SetBevelOuter(TPanelBevelStyle value) {
+  FBevelOuter = value;
+  if (const auto cut = FrameworkBevelCut(value)) {
+    FFrameworkBevelOuter = *cut;
+    ChildAreaChanged();
+  }
+  BevelChanged();
+}
+
+void TCustomExPanel::SetBevelInner(TPanelBevelStyle value) {
+  FBevelInner = value;
+  if (const auto cut = FrameworkBevelCut(value)) {
+    FFrameworkBevelInner = *cut;
+    ChildAreaChanged();
+  }
+  BevelChanged();
+}
+
+void TCustomExPanel::SetBevelWidth(int value) {
+  FBevelWidth = std::max(value, 1);
+  ChildAreaChanged();
+  BevelChanged();
 }
 
 TThemeMode TCustomExPanel::UseThemeMode() const {
@@ -157,18 +245,60 @@ void TCustomExPanel::ThemeModeChanged() {
   Invalidate();
 }
 
-void TCustomExPanel::WndProc(TMessage& message) {
-  if (message.Msg == WM_THEMECHANGED) {
-    ThemeModeChanged();
-    message.Result = 1;
-    return;
-  }
-  TCustomControl::WndProc(message);
+// --- Layout ---
+
+void TCustomExPanel::ChildAreaChanged() {
+  Realign();
+  Invalidate();
 }
+
+std::array<TExPanelGrabHandle*, 4> TCustomExPanel::GrabHandles() {
+  // In the order of kGrabHandleOrder: left, right, top, bottom.
+  return {&FLeftGrabHandle, &FRightGrabHandle, &FTopGrabHandle, &FBottomGrabHandle};
+}
+
+std::vector<TGrabHandleStrip> TCustomExPanel::GrabHandleStrips(RECT& area, bool drawnOnly) {
+  std::array<int, 4> sizes{};
+  const auto handles = GrabHandles();
+  for (std::size_t i = 0; i < handles.size(); ++i)
+    if (drawnOnly ? handles[i]->IsDrawn() : handles[i]->TakesSpace())
+      sizes[i] = handles[i]->GetSize();
+  TPanelRect rest{area.left, area.top, area.right, area.bottom};
+  auto strips = CutGrabHandleStrips(rest, sizes);
+  area = RECT{rest.Left, rest.Top, rest.Right, rest.Bottom};
+  return strips;
+}
+
+RECT TCustomExPanel::InsideBevels(RECT rect) {
+  TCustomControl::AdjustClientRect(rect);
+  const int bevels =
+      (FFrameworkBevelOuter != TBevelCut::bvNone) + (FFrameworkBevelInner != TBevelCut::bvNone);
+  InflateRect(&rect, -bevels * FBevelWidth, -bevels * FBevelWidth);
+  return rect;
+}
+
+void TCustomExPanel::AdjustClientRect(RECT& rect) {
+  rect = InsideBevels(rect);
+  GrabHandleStrips(rect, false);
+}
+
+void TCustomExPanel::CreateParams(TCreateParams& params) {
+  TCustomControl::CreateParams(params);
+  if (FTransparent && !IsThemed())
+    params.ExStyle |= WS_EX_TRANSPARENT;
+  else
+    params.ExStyle &= ~static_cast<DWORD>(WS_EX_TRANSPARENT);
+}
+
+// --- Life cycle ---
 
 void TCustomExPanel::Loaded() {
   TCustomControl::Loaded();
   FStyle.Apply();
+  if (FOwnerDraw)
+    Invalidate();
+  if (FTransparent)
+    UpdateTransparentChildren();
 }
 
 void TCustomExPanel::Notification(TComponent* component, TOperation operation) {
@@ -176,50 +306,216 @@ void TCustomExPanel::Notification(TComponent* component, TOperation operation) {
   FStyle.Notification(component, operation);
 }
 
-void TCustomExPanel::SetUseXPThemes(bool value) {
-  if (const auto mode = ThemeModeForUseXPThemes(FThemeMode, value))
-    SetThemeMode(*mode);
+void TCustomExPanel::EnabledChanged() {
+  TCustomControl::EnabledChanged();
+  for (int i = 0; i < ControlCount(); ++i)
+    Controls(i)->SetEnabled(GetEnabled());
 }
 
-void TCustomExPanel::SetBevelOuter(TPanelBevelStyle value) {
-  FBevelOuter = value;
-  ChildAreaChanged();
+void TCustomExPanel::DoMove() {
+  Raise(OnMove, this);
 }
 
-void TCustomExPanel::SetBevelInner(TPanelBevelStyle value) {
-  FBevelInner = value;
-  ChildAreaChanged();
+void TCustomExPanel::DoPaint() {
+  Raise(OnPaint, this);
 }
 
-void TCustomExPanel::SetBevelWidth(int value) {
-  FBevelWidth = std::max(value, 1);
-  ChildAreaChanged();
+// --- Messages ---
+
+void TCustomExPanel::WndProc(TMessage& message) {
+  switch (message.Msg) {
+    case WM_THEMECHANGED:
+      ThemeModeChanged();
+      message.Result = 1;
+      return;
+    case WM_ERASEBKGND:
+      if (!GetDoubleBuffered() || message.WParam == static_cast<WPARAM>(message.LParam))
+        EraseBackground(reinterpret_cast<HDC>(message.WParam));
+      message.Result = 1;
+      return;
+    case WM_NCHITTEST:
+      if (const LRESULT hit = HitTest(PointFromLParam(message.LParam))) {
+        message.Result = hit;
+        return;
+      }
+      break;
+    case WM_SIZE:
+      TCustomControl::WndProc(message);
+      Resized();
+      return;
+    case WM_MOVE:
+      TCustomControl::WndProc(message);
+      Moved();
+      return;
+    case WM_ENTERSIZEMOVE:
+      GetWindowRect(Handle(), &FSizeMoveRect);
+      break;
+    case WM_EXITSIZEMOVE:
+      TCustomControl::WndProc(message);
+      ExitSizeMove();
+      return;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      TCustomControl::WndProc(message);
+      if (FShowFocus)
+        Invalidate();
+      return;
+    case CM_DIALOGCHAR:
+      if (IsAccelerator(static_cast<char16_t>(message.WParam), GetCaption(), &UpperCaseCharacter) &&
+          CanFocus()) {
+        SetFocus();
+        message.Result = 1;
+        return;
+      }
+      break;
+    case CM_EXREFRESHTRANSPARENT:
+      Refresh(reinterpret_cast<TControl*>(message.LParam));
+      return;
+    default:
+      break;
+  }
+  TCustomControl::WndProc(message);
 }
 
-void TCustomExPanel::ChildAreaChanged() {
-  Realign();
+LRESULT TCustomExPanel::HitTest(POINT screen) {
+  const POINT client = ScreenToClient(screen);
+  if (FResizable && !IsDesigning()) {
+    RECT window{};
+    GetWindowRect(Handle(), &window);
+    if (const auto hit = ResizeHit(window.right - window.left, window.bottom - window.top,
+                                   screen.x - window.left, screen.y - window.top, FBevelWidth))
+      return static_cast<LRESULT>(*hit);
+    if (PtInRect(&FSizeGripRect, client))
+      return HTBOTTOMRIGHT;
+  }
+  RECT area = InsideBevels(ClientRect());
+  const auto handles = GrabHandles();
+  for (const TGrabHandleStrip& strip : GrabHandleStrips(area, false)) {
+    if (!strip.Rect.Contains(client.x, client.y))
+      continue;
+    const auto hit = GrabHandleHit(handles[static_cast<std::size_t>(strip.Side)]->GetKind(), strip.Side);
+    if (!hit)
+      return 0;
+    if (*hit == TPanelHit::Caption)
+      SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return static_cast<LRESULT>(*hit);
+  }
+  return 0;
+}
+
+void TCustomExPanel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == TMouseButton::mbLeft) {
+    FPressed = true;
+    FMoveWindow = FMovable ? Handle() : nullptr;
+    RECT area = InsideBevels(ClientRect());
+    const auto handles = GrabHandles();
+    for (const TGrabHandleStrip& strip : GrabHandleStrips(area, false))
+      if (strip.Rect.Contains(x, y) && GetParent() &&
+          handles[static_cast<std::size_t>(strip.Side)]->GetKind() == TExPanelGrabHandleKind::ghkMoveParent)
+        FMoveWindow = GetParent()->Handle();
+    if (FMoveWindow)
+      SetCapture(Handle());
+  }
+  TCustomControl::MouseDown(button, shift, x, y);
+}
+
+void TCustomExPanel::MouseMove(TShiftState shift, int x, int y) {
+  if (FPressed && FMoveWindow) {
+    const HWND window = std::exchange(FMoveWindow, nullptr);
+    FPressed = false;
+    ReleaseCapture();
+    StartWindowMove(window);
+    return;
+  }
+  TCustomControl::MouseMove(shift, x, y);
+}
+
+void TCustomExPanel::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == TMouseButton::mbLeft) {
+    FPressed = false;
+    FMoveWindow = nullptr;
+  }
+  TCustomControl::MouseUp(button, shift, x, y);
+}
+
+void TCustomExPanel::StartWindowMove(HWND window) {
+  SendMessageW(window, WM_SYSCOMMAND, kMoveWithMouse, 0);
+  SendMessageW(window, WM_KEYDOWN, VK_SPACE, 0);
+}
+
+void TCustomExPanel::ExitSizeMove() {
+  RECT now{};
+  GetWindowRect(Handle(), &now);
+  const bool moved = now.left != FSizeMoveRect.left || now.top != FSizeMoveRect.top;
+  const bool sameSize = now.right - now.left == FSizeMoveRect.right - FSizeMoveRect.left &&
+                        now.bottom - now.top == FSizeMoveRect.bottom - FSizeMoveRect.top;
+  if (moved || sameSize)
+    DoMove();
+  if (TWinControl* parent = GetParent())
+    parent->Realign();
+  for (int i = 0; i < ControlCount(); ++i)
+    Controls(i)->Invalidate();
+}
+
+void TCustomExPanel::Resized() {
+  const RECT client = ClientRect();
+  if (FBackgroundType == TPanelBackgroundType::bgtTileBitmap ||
+      FBackgroundType == TPanelBackgroundType::bgtStretchBitmap)
+    FTmpBmp.reset();
+  // The window system repaints only what a resize uncovers; the bevels, border, grab handles, caption and
+  // size grip all move with the right and bottom edges, so the whole panel is painted anew.
   Invalidate();
+  const bool widthChanged = client.right != FSize.cx;
+  const bool heightChanged = client.bottom != FSize.cy;
+  for (int i = 0; i < ControlCount(); ++i) {
+    auto* child = dynamic_cast<TWinControl*>(Controls(i));
+    if (!child || !IsFamilyControl(*child) || !child->HandleAllocated())
+      continue;
+    const RECT bounds = child->BoundsRect();
+    if ((widthChanged && bounds.right >= client.right - kEdgeReach) ||
+        (heightChanged && bounds.bottom >= client.bottom - kEdgeReach))
+      PostMessageW(child->Handle(), CM_EXREFRESHTRANSPARENT, 0, reinterpret_cast<LPARAM>(this));
+  }
+  Moved();
+  FSize = SIZE{client.right, client.bottom};
 }
 
-void TCustomExPanel::AdjustClientRect(RECT& rect) {
-  TCustomControl::AdjustClientRect(rect);
-  const int bevels = (FBevelOuter != TPanelBevelStyle::bvNone) + (FBevelInner != TPanelBevelStyle::bvNone);
-  InflateRect(&rect, -bevels * FBevelWidth, -bevels * FBevelWidth);
-  if (FLeftGrabHandle.TakesSpace())
-    rect.left += FLeftGrabHandle.GetSize();
-  if (FRightGrabHandle.TakesSpace())
-    rect.right -= FRightGrabHandle.GetSize();
-  if (FTopGrabHandle.TakesSpace())
-    rect.top += FTopGrabHandle.GetSize();
-  if (FBottomGrabHandle.TakesSpace())
-    rect.bottom -= FBottomGrabHandle.GetSize();
+void TCustomExPanel::Moved() {
+  if (!IsTransparentNow() || !GetParent() || !IsFamilyControl(*GetParent()))
+    return;
+  FTmpBmp.reset();
+  Invalidate();
+  UpdateTransparentChildren();
 }
 
-void TCustomExPanel::Paint() {
-  TCanvas& canvas = Canvas();
-  canvas.Brush().SetStyle(TBrushStyle::bsSolid);
-  canvas.Brush().SetColor(GetColor());
-  canvas.FillRect(ClientRect());
+bool TCustomExPanel::IsTransparentNow() const {
+  return (FTransparent && !IsThemed()) || (FTransparentXPThemes && GetUseXPThemes());
+}
+
+bool TCustomExPanel::IsFamilyControl(const TControl& control) const {
+  return dynamic_cast<const TCustomExPanel*>(&control) || dynamic_cast<const TExXPThemedControl*>(&control);
+}
+
+void TCustomExPanel::UpdateTransparentChildren() {
+  const TFlagScope updating(FIsUpdated);
+  for (int i = 0; i < ControlCount(); ++i) {
+    TControl* child = Controls(i);
+    auto* windowed = dynamic_cast<TWinControl*>(child);
+    if (!windowed) {
+      // Graphic children show through to this panel's own picture, which they are painted over.
+      child->Invalidate();
+    } else if (IsFamilyControl(*windowed) && windowed->HandleAllocated()) {
+      PostMessageW(windowed->Handle(), CM_EXREFRESHTRANSPARENT, 0, reinterpret_cast<LPARAM>(this));
+    }
+  }
+}
+
+void TCustomExPanel::Refresh(TControl* sender) {
+  if (sender == this)
+    return;
+  const TFlagScope updating(FIsUpdated);
+  Invalidate();
+  UpdateTransparentChildren();
 }
 
 const TClassInfo& TExPanel::StaticClass() {
@@ -229,6 +525,7 @@ const TClassInfo& TExPanel::StaticClass() {
           .Creatable()
           .Property<std::u16string>("Caption", &C::GetCaption, &C::SetCaption)
           .Property<TPanelBackgroundType>("BackgroundType", &C::GetBackgroundType, &C::SetBackgroundType)
+          .Object("Background", static_cast<TBackgroundBitmap* (C::*)()>(&C::GetBackground))
           .Property<TColor>("GradientStartColor", &C::GetGradientStartColor, &C::SetGradientStartColor)
           .Property<TColor>("GradientEndColor", &C::GetGradientEndColor, &C::SetGradientEndColor)
           .Property<int>("GradientSteps", &C::GetGradientSteps, &C::SetGradientSteps)

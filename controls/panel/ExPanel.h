@@ -2,66 +2,22 @@
 // TCustomExPanel / TExPanel: a windowed container that paints its own background and takes part in the
 // family's theme model; TExPanelGrabHandle describes one of its four edge strips for moving or resizing.
 
+#include <memory>
 #include <string>
 
+#include "BackgroundBitmap.h"
 #include "Controls.h"
 #include "ExStyleMan.h"
 #include "FlatBorderTypes.h"
+#include "FlatFrame.h"
+#include "PanelGeometry.h"
+#include "PanelTypes.h"
 #include "ThemeResolution.h"
+#include "ThemeServices.h"
 
-enum class TPanelBackgroundType : std::uint8_t {
-  bgtTileBitmap,
-  bgtStretchBitmap,
-  bgtColorFill,
-  bgtCenterBitmap,
-  bgtTopLeftBitmap,
-  bgtHorzGradient,
-  bgtVertGradient,
-  bgtSquareGradient,
-  bgtEllipticGradient,
-  bgtTopLeftGradient,
-  bgtTopRightGradient,
-  bgtBottomLeftGradient,
-  bgtBottomRightGradient,
-  bgtTopLeftDiagonalGradient,
-  bgtTopRightDiagonalGradient
-};
-template <>
-struct TEnumNames<TPanelBackgroundType> {
-  static constexpr std::array<std::string_view, 15> Names{
-      "bgtTileBitmap",          "bgtStretchBitmap",           "bgtColorFill",
-      "bgtCenterBitmap",        "bgtTopLeftBitmap",           "bgtHorzGradient",
-      "bgtVertGradient",        "bgtSquareGradient",          "bgtEllipticGradient",
-      "bgtTopLeftGradient",     "bgtTopRightGradient",        "bgtBottomLeftGradient",
-      "bgtBottomRightGradient", "bgtTopLeftDiagonalGradient", "bgtTopRightDiagonalGradient"};
-  static_assert(NamesEveryValue(Names, TPanelBackgroundType::bgtTopRightDiagonalGradient));
-};
-
-enum class TPanelBevelStyle : std::uint8_t {
-  bvNone,
-  bvLowered,
-  bvRaised,
-  bvFrameLowered,
-  bvFrameRaised,
-  bvNormal,
-  bvShadow,
-  bvSpace,
-  bvFlat
-};
-template <>
-struct TEnumNames<TPanelBevelStyle> {
-  static constexpr std::array<std::string_view, 9> Names{"bvNone",         "bvLowered",     "bvRaised",
-                                                         "bvFrameLowered", "bvFrameRaised", "bvNormal",
-                                                         "bvShadow",       "bvSpace",       "bvFlat"};
-  static_assert(NamesEveryValue(Names, TPanelBevelStyle::bvFlat));
-};
-
-enum class TExPanelGrabHandleKind : std::uint8_t { ghkNone, ghkMove, ghkResize, ghkMoveParent };
-template <>
-struct TEnumNames<TExPanelGrabHandleKind> {
-  static constexpr std::array<std::string_view, 4> Names{"ghkNone", "ghkMove", "ghkResize", "ghkMoveParent"};
-  static_assert(NamesEveryValue(Names, TExPanelGrabHandleKind::ghkMoveParent));
-};
+// The family's refresh message: a control whose see-through parts show its parent asks for them to be painted
+// again (lParam: the control that asks).
+constexpr UINT CM_EXREFRESHTRANSPARENT = 0x0407;
 
 class TCustomExPanel;
 
@@ -86,6 +42,8 @@ class TExPanelGrabHandle : public TPersistent {
 
   // Visible and enabled: the handle takes its strip.
   bool TakesSpace() const { return FVisible && FEnabled; }
+  // Takes its strip and has a bevel kind: the strip is drawn.
+  bool IsDrawn() const { return TakesSpace() && FBevelKind != TPanelBevelStyle::bvNone; }
 
  private:
   TCustomExPanel& FPanel;
@@ -101,14 +59,19 @@ class TCustomExPanel : public TCustomControl {
 
  public:
   explicit TCustomExPanel(TComponent* owner);
-  // The panel and its graphic children paint into a memory bitmap of the client size, copied in one go.
+  // The panel and its graphic children always paint into a memory bitmap of the client size, copied in one
+  // go.
   bool PaintsBuffered() const override { return true; }
 
   std::u16string GetCaption() const { return GetText(); }
   void SetCaption(const std::u16string& caption) { SetText(caption); }
 
   TPanelBackgroundType GetBackgroundType() const { return FBackgroundType; }
+  // A bitmap kind without a Background picture becomes bgtColorFill.
   void SetBackgroundType(TPanelBackgroundType value);
+  TBackgroundBitmap* GetBackground() { return &FBackground; }
+  const TBackgroundBitmap* GetBackground() const { return &FBackground; }
+  void SetBackground(const TBackgroundBitmap& value) { FBackground.Assign(value); }
   TColor GetGradientStartColor() const { return FGradientStartColor; }
   void SetGradientStartColor(TColor value);
   TColor GetGradientEndColor() const { return FGradientEndColor; }
@@ -132,15 +95,15 @@ class TCustomExPanel : public TCustomControl {
   void SetBorderType(TExFlatBorderType value);
   TExBorderSides GetBorderSides() const { return FBorderSides; }
   void SetBorderSides(TExBorderSides value);
-  TColor GetBorderColorDkShadow() const { return FBorderColorDkShadow; }
+  TColor GetBorderColorDkShadow() const { return FBorderColors.DkShadow; }
   void SetBorderColorDkShadow(TColor value);
-  TColor GetBorderColorFace() const { return FBorderColorFace; }
+  TColor GetBorderColorFace() const { return FBorderColors.Face; }
   void SetBorderColorFace(TColor value);
-  TColor GetBorderColorShadow() const { return FBorderColorShadow; }
+  TColor GetBorderColorShadow() const { return FBorderColors.Shadow; }
   void SetBorderColorShadow(TColor value);
-  TColor GetBorderColorHighlight() const { return FBorderColorHighlight; }
+  TColor GetBorderColorHighlight() const { return FBorderColors.Highlight; }
   void SetBorderColorHighlight(TColor value);
-  TColor GetBorderColorWindow() const { return FBorderColorWindow; }
+  TColor GetBorderColorWindow() const { return FBorderColors.Window; }
   void SetBorderColorWindow(TColor value);
 
   TPanelBevelStyle GetBevelOuter() const { return FBevelOuter; }
@@ -168,23 +131,25 @@ class TCustomExPanel : public TCustomControl {
   TExPanelGrabHandle* GetBottomGrabHandle() { return &FBottomGrabHandle; }
 
   bool GetResizable() const { return FResizable; }
-  void SetResizable(bool value) { FResizable = value; }
+  virtual void SetResizable(bool value);
   bool GetMovable() const { return FMovable; }
-  void SetMovable(bool value) { FMovable = value; }
+  virtual void SetMovable(bool value) { FMovable = value; }
   bool GetSizeGrip() const { return FSizeGrip; }
   void SetSizeGrip(bool value);
+  // The rectangle of the size grip drawn last (client coordinates); empty before one was drawn.
+  const RECT& SizeGripRect() const { return FSizeGripRect; }
   // Kept for stored descriptions; it changes nothing.
   bool GetLocked() const { return FLocked; }
   void SetLocked(bool value) { FLocked = value; }
 
   TThemeMode GetThemeMode() const { return FThemeMode; }
-  void SetThemeMode(TThemeMode value);
+  virtual void SetThemeMode(TThemeMode value);
   bool GetThemeGlobalMode() const { return FThemeGlobalMode; }
-  void SetThemeGlobalMode(bool value);
+  virtual void SetThemeGlobalMode(bool value);
   // Reads True exactly when ThemeMode is ttmPlatform; writing the other value selects ttmPlatform (True) or
   // ttmNone (False). Stored descriptions of older forms carry it.
   bool GetUseXPThemes() const { return UseXPThemesOf(FThemeMode); }
-  void SetUseXPThemes(bool value);
+  virtual void SetUseXPThemes(bool value);
   // The mode the panel draws with: its own or the application's, as this process resolves it.
   TThemeMode UseThemeMode() const;
   bool IsThemed() const { return UseThemeMode() != TThemeMode::ttmNone; }
@@ -198,19 +163,35 @@ class TCustomExPanel : public TCustomControl {
   TNotifyEvent OnMove;
 
  protected:
+  // Paints the area the canvas is clipped to (the whole panel without a clip).
   void Paint() override;
-  // The child area: the client rectangle less BorderWidth, the bevels and the strips of the grab handles.
+  // Background, flat border, outer and inner bevel, grab handles, caption (or OnPaint) and size grip, in that
+  // order; `area` is what needs painting, in client coordinates.
+  virtual void PaintPanel(const RECT& area);
+  // The child area: the client rectangle less BorderWidth, the bevels the framework knows and the strips of
+  // the visible and enabled grab handles.
   void AdjustClientRect(RECT& rect) override;
+  void CreateParams(TCreateParams& params) override;
   // The theme settings changed: a themed, showing panel is made again with its new look; any other panel is
   // invalidated.
   virtual void ThemeModeChanged();
+  // Lets the see-through parts of the family's children show this panel's new picture.
+  virtual void UpdateTransparentChildren();
+  virtual void DoMove();
+  virtual void DoPaint();
+  // Called after every bevel setting; nothing by default.
+  virtual void BevelChanged() {}
   void WndProc(TMessage& message) override;
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
+  void EnabledChanged() override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
  private:
   friend class TExPanelGrabHandle;
-  // The child area changed (bevels, grab handles): the children are laid out again and the panel repainted.
+  // The child area changed (grab handles): the children are laid out again and the panel repainted.
   void ChildAreaChanged();
   // Stores a changed setting that affects only the look, and repaints.
   template <class V>
@@ -220,21 +201,65 @@ class TCustomExPanel : public TCustomControl {
     field = value;
     Invalidate();
   }
+  // Stores a changed setting that the window is made with, and makes the window again.
+  template <class V>
+  void ChangeWindow(V& field, V value) {
+    if (field == value)
+      return;
+    field = value;
+    RecreateWnd();
+  }
+  bool IsTransparentNow() const;
+  bool IsFamilyControl(const TControl& control) const;
+
+  // Painting (ExPanelPaint.cpp).
+  void PaintBackground(HDC dc, const RECT& area);
+  // Themed: the parent's background with TransparentXPThemes, else Color.
+  void PaintThemedBackground(HDC dc, const RECT& area);
+  void PaintClassicBackground(HDC dc, const RECT& area);
+  void PaintSeeThrough(HDC dc, const RECT& area);
+  void DrawParentBackground(HDC dc, const RECT& area);
+  void ComposeBackground(HDC dc, const RECT& area);
+  void PaintBevel(HDC dc, RECT& rect, TPanelBevelStyle style, bool outer, bool themed);
+  void PaintGrabHandles(HDC dc, RECT& rect, bool themed);
+  void PaintCaption(const RECT& rect);
+  void PaintSizeGrip(HDC dc, bool themed);
+  // The tiled or stretched picture over the client area, made again when the size or picture changed.
+  const TBitmap& CachedBackground(HDC dc);
+  void BackgroundChanged();
+  // The erase of WM_ERASEBKGND.
+  void EraseBackground(HDC dc);
+
+  // The client rectangle less BorderWidth and the bevels the framework knows.
+  RECT InsideBevels(RECT rect);
+
+  // Messages.
+  LRESULT HitTest(POINT screen);
+  void Resized();
+  void Moved();
+  void ExitSizeMove();
+  void Refresh(TControl* sender);
+  // The grab handle of each side in the order of kGrabHandleOrder.
+  std::array<TExPanelGrabHandle*, 4> GrabHandles();
+  // The strips of the visible and enabled grab handles within `area`; `area` keeps the rest.
+  std::vector<TGrabHandleStrip> GrabHandleStrips(RECT& area, bool drawnOnly);
+  // The start of the platform's window move for `window`, with the mouse.
+  void StartWindowMove(HWND window);
 
   TThemeMode FThemeMode = TThemeMode::ttmPlatform;
   bool FThemeGlobalMode = false;
   bool FWordWrap = false;
-  TColor FBorderColorShadow = clBtnShadow;
-  TColor FBorderColorDkShadow = cl3DDkShadow;
-  TColor FBorderColorWindow = clWindow;
-  TColor FBorderColorHighlight = clBtnHighlight;
-  TColor FBorderColorFace = clBtnFace;
+  bool FIsUpdated = false;
+  TFlatFrameColors FBorderColors;
   TExFlatBorderType FBorderType = TExFlatBorderType::fbtSunken;
   TExBorderSides FBorderSides = AllBorderSides;
   TBorderStyle FBorderStyle = TBorderStyle::bsNone;
   TPanelBevelStyle FBevelInner = TPanelBevelStyle::bvNone;
   TPanelBevelStyle FBevelOuter = TPanelBevelStyle::bvRaised;
   int FBevelWidth = 1;
+  // The bevels as the framework's panel knows them, which lay out the children.
+  TBevelCut FFrameworkBevelInner = TBevelCut::bvNone;
+  TBevelCut FFrameworkBevelOuter = TBevelCut::bvRaised;
   bool FOwnerDraw = false;
   bool FAlwaysPaintBackground = false;
   TTextLayout FLayout = TTextLayout::tlCenter;
@@ -242,20 +267,28 @@ class TCustomExPanel : public TCustomControl {
   int FGradientSteps = 16;
   TColor FGradientStartColor = clBlack;
   TColor FGradientEndColor = clBlack;
+  std::unique_ptr<TBitmap> FTmpBmp;
   bool FTransparent = false;
+  TBackgroundBitmap FBackground;
   TPanelBackgroundType FBackgroundType = TPanelBackgroundType::bgtColorFill;
   bool FResizable = false;
   bool FMovable = false;
+  RECT FSizeMoveRect{};
   TExPanelGrabHandle FTopGrabHandle{*this};
   TExPanelGrabHandle FRightGrabHandle{*this};
   TExPanelGrabHandle FLeftGrabHandle{*this};
   TExPanelGrabHandle FBottomGrabHandle{*this};
+  bool FPressed = false;
+  // The window the press on a handle of kind ghkMoveParent (or on a movable panel) will move.
+  HWND FMoveWindow = nullptr;
   std::uint8_t FAlphaLevel = 0;
   bool FTransparentXPThemes = true;
   bool FSizeGrip = false;
+  RECT FSizeGripRect{};
   TColor FBevelSpaceColor = clBtnFace;
   bool FShowFocus = false;
   bool FLocked = false;
+  SIZE FSize{};
   TExStyleHook FStyle{*this};
   int FCreating = 0;
 };

@@ -365,11 +365,16 @@ class TWinControl : public TControl {
   void UpdateMouseControl(TControl* control);
   void MouseLeftWindow();
   bool SetCursorFromControls(const TMessage& message);
+  // A character typed with Alt: offered to the controls of the form as CM_DIALOGCHAR; true when one took it.
+  bool OfferDialogChar(char16_t key);
   // WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR* and WM_DRAWITEM of a child window go back to the child as CN_*.
   bool ReflectNotification(TMessage& message);
   void DefaultNotification(TMessage& message);
   void PaintMessage(TMessage& message);
   void EraseBackground(HDC dc);
+  // A buffered paint's erase: WM_ERASEBKGND with the buffer's context as both parameters, so that the control
+  // can tell it from the window's own erase.
+  void EraseInto(HDC dc);
   HBRUSH BackgroundBrush();
   void FocusMessage(TMessage& message);
   bool KeyMessage(TMessage& message);

@@ -29,6 +29,16 @@ void FillSolidRect(HDC dc, const RECT& rect, TColor color) {
     FillRect(dc, &rect, brush.Get());
 }
 
+void BlendSolidRect(HDC dc, const RECT& rect, TColor color, BYTE alpha) {
+  if (alpha == 0 || IsRectEmpty(&rect))
+    return;
+  TBitmap pixel(dc, 1, 1);
+  SetPixelV(pixel.DC(), 0, 0, ColorToRGB(color));
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, alpha, 0};
+  AlphaBlend(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, pixel.DC(), 0, 0, 1, 1,
+             blend);
+}
+
 int ScreenPixelsPerInch() {
   const TWindowDC screen;
   const int ppi = screen ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;

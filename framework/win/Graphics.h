@@ -30,6 +30,8 @@ COLORREF ColorToRGB(TColor color);
 
 // Fills `rect` with a solid brush of `color`, made for this one fill.
 void FillSolidRect(HDC dc, const RECT& rect, TColor color);
+// Blends `color` over what `rect` shows, at `alpha` (0: nothing changes, 255: as FillSolidRect).
+void BlendSolidRect(HDC dc, const RECT& rect, TColor color, BYTE alpha);
 
 // The screen's pixels per inch (LOGPIXELSY); 100 when no screen device context can be had.
 int ScreenPixelsPerInch();

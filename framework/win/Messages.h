@@ -33,6 +33,9 @@ struct TMessage {
 constexpr UINT CM_BASE = WM_APP + 0x3C00;
 constexpr UINT CM_MOUSEENTER = CM_BASE + 1;  // sent to a control when the mouse enters it
 constexpr UINT CM_MOUSELEAVE = CM_BASE + 2;  // ... and when it leaves
+// A character typed with Alt, offered to each showing control of the form in turn (WParam: the character)
+// until one takes it as its accelerator by answering 1.
+constexpr UINT CM_DIALOGCHAR = CM_BASE + 3;
 // Notifications of a child control (WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR*, WM_DRAWITEM) reflected back to it.
 constexpr UINT CN_BASE = WM_APP + 0x3D00;
 constexpr UINT CN_COMMAND = CN_BASE + WM_COMMAND;

@@ -247,8 +247,9 @@ void TWinControl::WndProc(TMessage& message) {
       break;
     case WM_ERASEBKGND:
       if (!FSubclassed) {
-        // Buffered controls paint their background into the buffer.
-        if (!PaintsBuffered())
+        // Buffered controls paint their background into the buffer, which they ask for with the buffer's
+        // context in both parameters.
+        if (!PaintsBuffered() || message.WParam == static_cast<WPARAM>(message.LParam))
           EraseBackground(reinterpret_cast<HDC>(message.WParam));
         message.Result = 1;
         return;
@@ -310,6 +311,10 @@ void TWinControl::WndProc(TMessage& message) {
       if (KeyMessage(message))
         return;
       break;
+    case WM_SYSCHAR:
+      if (OfferDialogChar(static_cast<char16_t>(message.WParam)))
+        return;
+      break;
     case WM_WINDOWPOSCHANGED:
       SyncBoundsFromWindow();
       break;
@@ -358,6 +363,26 @@ void TWinControl::DefaultNotification(TMessage& message) {
     SetBkColor(dc, ColorToRGB(GetColor()));
     message.Result = reinterpret_cast<LRESULT>(BackgroundBrush());
   }
+}
+
+bool TWinControl::OfferDialogChar(char16_t key) {
+  TControl* root = GetParentForm(this);
+  if (!root)
+    root = this;
+  // Depth first, in z-order: the first showing control that takes the key has it.
+  std::vector<TControl*> pending{root};
+  while (!pending.empty()) {
+    TControl* control = pending.back();
+    pending.pop_back();
+    if (!control->GetVisible() || !control->GetEnabled())
+      continue;
+    if (control != root && control->Perform(CM_DIALOGCHAR, key) != 0)
+      return true;
+    if (auto* windowed = dynamic_cast<TWinControl*>(control))
+      for (auto it = windowed->FControls.rbegin(); it != windowed->FControls.rend(); ++it)
+        pending.push_back(*it);
+  }
+  return false;
 }
 
 // --- Children ---

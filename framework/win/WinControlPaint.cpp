@@ -11,7 +11,7 @@ void TWinControl::PaintMessage(TMessage& message) {
     // WM_PRINTCLIENT, or WM_PAINT with a device context to paint on.
     HDC dc = reinterpret_cast<HDC>(message.WParam);
     if (PaintsBuffered())
-      EraseBackground(dc);
+      EraseInto(dc);
     PaintHandler(dc);
     return;
   }
@@ -27,9 +27,14 @@ void TWinControl::PaintMessage(TMessage& message) {
   }
   const RECT client = ClientRect();
   TPaintBuffer buffer(paint.Get(), SIZE{client.right, client.bottom}, area);
-  EraseBackground(buffer.DC());
+  EraseInto(buffer.DC());
   PaintHandler(buffer.DC());
   buffer.Commit();
+}
+
+void TWinControl::EraseInto(HDC dc) {
+  const auto context = reinterpret_cast<WPARAM>(dc);
+  Perform(WM_ERASEBKGND, context, static_cast<LPARAM>(context));
 }
 
 void TWinControl::EraseBackground(HDC dc) {

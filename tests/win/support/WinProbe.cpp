@@ -15,6 +15,8 @@
 //                                   input ends
 //   winprobe clipboard TEXT         puts TEXT on the clipboard as Unicode text; \r and \n in it stand for
 //                                   carriage return and line feed
+//   winprobe redraw TITLE           has the window titled TITLE and all its children painted anew, background
+//                                   included, and returns once they are
 // Exit status 1 when the window or file is not there, or the clipboard cannot be written.
 
 #include <windows.h>
@@ -193,6 +195,15 @@ int Clipboard(const std::wstring& escaped) {
   return 0;
 }
 
+int Redraw(const std::wstring& title) {
+  HWND wnd = FindVisible(title);
+  if (!wnd)
+    return 1;
+  return RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW)
+             ? 0
+             : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,8 +219,11 @@ int main(int argc, char** argv) {
     return Hold(Widen(argv[2]), std::atoi(argv[3]));
   if (argc >= 3 && std::string(argv[1]) == "clipboard")
     return Clipboard(Widen(argv[2]));
-  std::fprintf(stderr,
-               "usage: winprobe window TITLE SECONDS | winprobe focus TITLE | winprobe children TITLE | "
-               "winprobe cursor | winprobe hold FILE SECONDS | winprobe clipboard TEXT\n");
+  if (argc >= 3 && std::string(argv[1]) == "redraw")
+    return Redraw(Widen(argv[2]));
+  std::fprintf(
+      stderr,
+      "usage: winprobe window TITLE SECONDS | winprobe focus TITLE | winprobe children TITLE | "
+      "winprobe cursor | winprobe hold FILE SECONDS | winprobe clipboard TEXT | winprobe redraw TITLE\n");
   return 2;
 }

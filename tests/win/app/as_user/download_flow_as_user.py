@@ -36,6 +36,7 @@ DOWNLOAD_BUTTON = (222, 480)
 PANEL_ROWS = range(82, 499)
 # The busy indicator's dots run along the panel's middle row; nothing else is drawn on the panel.
 DOT_ROWS = range(280, 301)
+PANEL_MIDDLE_ROW = (PANEL_ROWS.start + PANEL_ROWS.stop - 1) // 2
 BLUE, YELLOW = (0, 123, 206), (254, 249, 211)
 
 ENGLISH = {"locale": "en_US.UTF-8", "title": "Register full version",
@@ -106,6 +107,14 @@ class Screenshot:
 
     def has_dots(self):
         return self.rows(DOT_ROWS).strip(b"\xff") != b""
+
+    def dots_middle_row(self):
+        """The row halfway between the first and the last row the dots reach."""
+        drawn = [y for y in DOT_ROWS if self.rows(range(y, y + 1)).strip(b"\xff")]
+        return (drawn[0] + drawn[-1]) // 2
+
+    def outside_panel(self):
+        return self.rows(range(0, PANEL_ROWS.start)) + self.rows(range(PANEL_ROWS.stop, self.height))
 
     def bands_intact(self):
         return all(self.pixel(x, y) == BLUE for x, y in [(2, 0), (2, 64), (442, 32)]) and all(
@@ -230,6 +239,17 @@ class Session:
         typed = wait_for(lambda: self.focused()[1] == customer_id)
         assert typed, f"the edit box holds {self.focused()[1]!r}, not {customer_id!r}"
 
+    def settled_shot(self, name):
+        """A screenshot once painting has come to rest: two shots in a row alike (at most for a while)."""
+        shot = Screenshot(self.client, name)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            time.sleep(0.2)
+            previous, shot = shot, Screenshot(self.client, name)
+            if shot.rgb == previous.rgb:
+                break
+        return shot
+
     def box_shown(self):
         return probe("window", self.language["box"][0], "0")[0] == 0
 
@@ -327,8 +347,12 @@ class EnglishSession(FlowCase):
                 self.assertEqual(wait_for(stored_customer_id, 5 if stored else 0), stored)
                 if answer.startswith("status"):
                     self.assertFalse(os.path.exists(download_file()), "the earlier download was not deleted")
-        shot = Screenshot(self.session.client, "flow-after-failed-download.png")
+        shot = self.session.settled_shot("flow-after-failed-download.png")
         self.assertGreater(shot.drawn_on_panel_outside_dots(), 1000, "the steps are not shown again")
+        # Painted anew from scratch, the dialog looks the same: the hidden busy panel left nothing behind.
+        self.assertEqual(probe("redraw", self.language["title"])[0], 0, "the dialog could not be redrawn")
+        repainted = self.session.settled_shot("flow-after-failed-download-repainted.png")
+        self.assertEqual(shot.rows(PANEL_ROWS), repainted.rows(PANEL_ROWS), "a remnant of the busy panel stays")
 
     def test_3_a_download_file_held_open_makes_the_try_fail(self):
         with open(download_file(), "wb") as earlier:
@@ -366,6 +390,9 @@ class EnglishSession(FlowCase):
         with open(download_file(), "wb") as earlier:
             earlier.write(b"an earlier download")
         self.session.enter_customer_id("R987654321")
+        before = Screenshot(self.session.client, "flow-before-download.png")
+        self.assertTrue(before.rows(range(PANEL_ROWS.stop - 1, PANEL_ROWS.stop)).strip(b"\xff"),
+                        "the steps reach down to the busy panel's last row")
         with VendorServer("slow:5") as server:
             self.session.click(DOWNLOAD_BUTTON)
             # The busy panel is up from the first shot that shows its dots; a shot counts as busy when the server
@@ -381,8 +408,13 @@ class EnglishSession(FlowCase):
             self.assertEqual(self.session.exit_code(), 0, "Ovanta did not end with exit code 0")
         self.assertGreaterEqual(len(busy), 3, "the download ended before the busy panel could be looked at")
         for index, shot in enumerate(busy):
+            # White over exactly its rows: every step beneath is covered, nothing outside changes, and the dots
+            # of the indicator filling it run along its middle row.
             self.assertEqual(shot.drawn_on_panel_outside_dots(), 0, f"busy shot {index}: steps show through")
             self.assertTrue(shot.bands_intact(), f"busy shot {index}: header or hint band not painted")
+            self.assertEqual(shot.outside_panel(), before.outside_panel(), f"busy shot {index}: drawn outside")
+            if shot.has_dots():
+                self.assertEqual(shot.dots_middle_row(), PANEL_MIDDLE_ROW, f"busy shot {index}: not centred")
         self.assertTrue(any(shot.has_dots() for shot in busy), "no dots on the busy panel")
         self.assertGreater(len({shot.rows(DOT_ROWS) for shot in busy}), 1, "the dots do not move")
 
