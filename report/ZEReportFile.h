@@ -9,9 +9,7 @@
 #include <string>
 #include <string_view>
 
-// What makes two reports the same exception: the exception's address, the crashed thread's stack, or every
-// thread's stack (the first one, two or all three call-stack checksums).
-enum class TZEDupDef { ddExceptAddrIdentical = 0, ddCrashStackIdentical = 1, ddAllStacksIdentical = 2 };
+#include "ZEDupDef.h"
 
 struct TZEReportFileRules {
   bool AppendBugReps = true;

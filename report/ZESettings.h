@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ZEAssistant.h"
+#include "ZEDupDef.h"
 #include "ZEExpand.h"
 #include "ZEProperty.h"
 #include "ZESettingsRegistry.h"
@@ -27,9 +28,6 @@ enum class TZEButton : std::int32_t {
   bRestartApplication,
   bCloseApplication
 };
-
-// What makes two reports duplicates.
-enum class TZEDupDef : std::int32_t { ddExceptAddrIdentical, ddCrashStackIdentical, ddAllStacksIdentical };
 
 enum class TZEShowSetting : std::int32_t { ssFullBox, ssAssistant, ssDetailBox, ssSimpleBox, ssNothing };
 

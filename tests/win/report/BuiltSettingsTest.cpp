@@ -10,6 +10,7 @@
 #include "Handles.h"
 #include "ReportBuiltValues.h"
 #include "WinText.h"
+#include "ZEReportFileWin.h"
 #include "ZESettingsBuffer.h"
 #include "ZESettingsWin.h"
 #include "ZESystemWin.h"
@@ -139,3 +140,22 @@ TEST(ReporterSystemTest, PlaceholdersTakeTheirValuesFromWindows) {
 }
 
 }  // namespace
+
+// With the program's settings the report file is bugreport.txt beside the executable, kept below 100000
+// bytes, repeated exceptions merged by their crashed thread's stack; its fallback lies in the user's
+// application data.
+TEST_F(BuiltSettingsTest, ReportFileOfTheProgramsSettings) {
+  const auto settings = CreateModuleSettings(program.Get());
+  const TZEReportFileTarget target = AutomaticReportFile(*settings, WindowsSystem());
+  const std::u16string self = ThisProgram();
+  EXPECT_EQ(target.Path, self.substr(0, self.find_last_of(u'\\') + 1) + u"bugreport.txt");
+  const auto appData = WindowsSystem().SpecialFolder(TZESpecialFolder::UserAppData);
+  ASSERT_TRUE(appData.has_value());
+  const std::u16string name = FileName(self);
+  EXPECT_EQ(target.Fallback, *appData + u'\\' + name.substr(0, name.rfind(u'.')) + u"\\bugreport.txt");
+  const TZEReportFileRules rules = ReportFileRules(*settings);
+  EXPECT_TRUE(rules.AppendBugReps);
+  EXPECT_EQ(rules.BugRepFileSize, 100000u);
+  EXPECT_TRUE(rules.NoDupExcepts);
+  EXPECT_EQ(rules.DupExceptDef, TZEDupDef::ddCrashStackIdentical);
+}
