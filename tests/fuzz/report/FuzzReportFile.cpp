@@ -19,6 +19,19 @@ void Check(bool condition, const char* what) {
   }
 }
 
+// The length of the count line inserted into the new report at the end of `result`, 0 when there is none.
+std::size_t CountLineLength(const std::string& result, const std::string& text) {
+  const std::size_t crcLine = text.find("\r\ncallstack crc");
+  if (crcLine == std::string::npos)
+    return 0;
+  const std::size_t afterCrc = text.find("\r\n", crcLine + 2) + 2;
+  const std::string tail = text.substr(afterCrc);
+  if (!result.ends_with(tail) || result.size() < tail.size())
+    return 0;
+  const std::size_t countStart = result.rfind(text.substr(0, afterCrc), result.size() - tail.size());
+  return countStart == std::string::npos ? 0 : result.size() - tail.size() - countStart - afterCrc;
+}
+
 }  // namespace
 
 // Input: one byte of rule switches, two bytes giving the file's length, the file, then the report as
@@ -48,6 +61,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = UnicodeToUtf8(report) + "\r\n\r\n";
   if (!rules.AppendBugReps || file.empty())
     Check(*result == text, "a new file holds the report alone");
+  if (rules.AppendBugReps && rules.BugRepFileSize == 0 && !file.empty()) {
+    // Without a size limit the earlier contents stay, but for one cut-out report: the rest of the file is the
+    // old file with at most one stretch missing.
+    const std::size_t added =
+        result->ends_with(text) ? text.size() : text.size() + CountLineLength(*result, text);
+    Check(result->size() >= added, "the new report is whole");
+    const std::string_view rest(result->data(), result->size() - added);
+    std::size_t same = 0;
+    while (same < rest.size() && same < file.size() && rest[same] == file[same])
+      ++same;
+    Check(rest.size() <= file.size() && file.ends_with(rest.substr(same)), "no earlier report is lost");
+  }
   if (result->ends_with(text))
     return 0;
   // Otherwise the report repeats an earlier one: it carries a count line after its "callstack crc" line.
