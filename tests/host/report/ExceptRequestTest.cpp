@@ -29,17 +29,17 @@ constexpr std::array<std::uint8_t, 144> kRecordedI686 = {
     0x02, 0x00, 0x00, 0x00,  // 48: parameter count
     0x01, 0x00, 0x00, 0x00,  // 52: parameter 0 (a write)
     0x10, 0x00, 0x00, 0x00,  // 56: parameter 1 (at address 0x10)
-    0,    0,    0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0,    0,    0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 60: parameters
-                                                                                            // 2 to 14
-    0x00, 0x00, 0x00, 0x00,  // 112: report text target
-    0x11, 0x00, 0x00, 0x00,  // 116: source esTThreadExecute, padding
-    0x00, 0xF0, 0xA0, 0x02,  // 120: related object
-    0x00, 0x00, 0x40, 0x00,  // 124: package
-    0x00, 0xC0, 0xA3, 0x02,  // 128: stack text
-    0x2E, 0x00, 0x00, 0x00,  // 132: stack text length
-    0x00, 0xD0, 0xA4, 0x02,  // 136: inner exceptions
-    0xF4, 0x01, 0x00, 0x00,  // 140: done event
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 60: parameters
+                                                        // 2 to 14
+    0x00, 0x00, 0x00, 0x00,                             // 112: report text target
+    0x11, 0x00, 0x00, 0x00,                             // 116: source esTThreadExecute, padding
+    0x00, 0xF0, 0xA0, 0x02,                             // 120: related object
+    0x00, 0x00, 0x40, 0x00,                             // 124: package
+    0x00, 0xC0, 0xA3, 0x02,                             // 128: stack text
+    0x2E, 0x00, 0x00, 0x00,                             // 132: stack text length
+    0x00, 0xD0, 0xA4, 0x02,                             // 136: inner exceptions
+    0xF4, 0x01, 0x00, 0x00,                             // 140: done event
 };
 
 TZEExceptRequest32 Expected() {
