@@ -166,62 +166,54 @@ CONTEXT EExternal::Context() const {
   return context;
 }
 
+namespace {
+
+using TMaker = std::exception_ptr (*)(const EXCEPTION_RECORD&, const CONTEXT*, const std::u16string&);
+
+// The system's codes that the program knows, with the class and the message of their exception objects.
+struct TOsExceptionKind {
+  DWORD Code;
+  TMaker Make;
+  const char16_t* Message;  // none: the message is made from the record
+};
+
+constexpr TOsExceptionKind kKinds[] = {
+    {EXCEPTION_ACCESS_VIOLATION, &Make<EAccessViolation>, nullptr},
+    {EXCEPTION_ARRAY_BOUNDS_EXCEEDED, &Make<ERangeError>, u"Range check error"},
+    {EXCEPTION_INT_DIVIDE_BY_ZERO, &Make<EIntDivByZero>, u"Division by zero"},
+    {EXCEPTION_INT_OVERFLOW, &Make<EIntOverflow>, u"Integer overflow"},
+    {EXCEPTION_FLT_DIVIDE_BY_ZERO, &Make<EZeroDivide>, u"Floating point division by zero"},
+    {EXCEPTION_FLT_OVERFLOW, &Make<EOverflow>, u"Floating point overflow"},
+    {EXCEPTION_FLT_UNDERFLOW, &Make<EUnderflow>, u"Floating point underflow"},
+    {EXCEPTION_FLT_INEXACT_RESULT, &Make<EInvalidOp>, u"Invalid floating point operation"},
+    {EXCEPTION_FLT_INVALID_OPERATION, &Make<EInvalidOp>, u"Invalid floating point operation"},
+    {EXCEPTION_FLT_DENORMAL_OPERAND, &Make<EInvalidOp>, u"Invalid floating point operation"},
+    {EXCEPTION_FLT_STACK_CHECK, &Make<EInvalidOp>, u"Invalid floating point operation"},
+    {STATUS_FLOAT_MULTIPLE_FAULTS, &Make<EInvalidOp>, u"Invalid floating point operation"},
+    {STATUS_FLOAT_MULTIPLE_TRAPS, &Make<EInvalidOp>, u"Invalid floating point operation"},
+    {EXCEPTION_STACK_OVERFLOW, &Make<EStackOverflow>, u"Stack overflow"},
+    {EXCEPTION_PRIV_INSTRUCTION, &Make<EPrivilege>, u"Privileged instruction"},
+    {EXCEPTION_ILLEGAL_INSTRUCTION, &Make<EPrivilege>, u"Illegal instruction"},
+};
+
+const TOsExceptionKind* KindOf(DWORD code) {
+  for (const TOsExceptionKind& kind : kKinds)
+    if (kind.Code == code)
+      return &kind;
+  return nullptr;
+}
+
+}  // namespace
+
 bool IsConvertedOsException(DWORD code) {
-  switch (code) {
-    case EXCEPTION_ACCESS_VIOLATION:
-    case EXCEPTION_ARRAY_BOUNDS_EXCEEDED:
-    case EXCEPTION_INT_DIVIDE_BY_ZERO:
-    case EXCEPTION_INT_OVERFLOW:
-    case EXCEPTION_FLT_DIVIDE_BY_ZERO:
-    case EXCEPTION_FLT_OVERFLOW:
-    case EXCEPTION_FLT_UNDERFLOW:
-    case EXCEPTION_FLT_INEXACT_RESULT:
-    case EXCEPTION_FLT_INVALID_OPERATION:
-    case EXCEPTION_FLT_DENORMAL_OPERAND:
-    case EXCEPTION_FLT_STACK_CHECK:
-    case STATUS_FLOAT_MULTIPLE_FAULTS:
-    case STATUS_FLOAT_MULTIPLE_TRAPS:
-    case EXCEPTION_STACK_OVERFLOW:
-    case EXCEPTION_PRIV_INSTRUCTION:
-    case EXCEPTION_ILLEGAL_INSTRUCTION:
-      return true;
-    default:
-      return false;
-  }
+  return KindOf(code) != nullptr;
 }
 
 std::exception_ptr MakeOsException(const EXCEPTION_RECORD& record, const CONTEXT* context) {
-  switch (record.ExceptionCode) {
-    case EXCEPTION_ACCESS_VIOLATION:
-      return Make<EAccessViolation>(record, context, AccessViolationMessage(record));
-    case EXCEPTION_ARRAY_BOUNDS_EXCEEDED:
-      return Make<ERangeError>(record, context, u"Range check error");
-    case EXCEPTION_INT_DIVIDE_BY_ZERO:
-      return Make<EIntDivByZero>(record, context, u"Division by zero");
-    case EXCEPTION_INT_OVERFLOW:
-      return Make<EIntOverflow>(record, context, u"Integer overflow");
-    case EXCEPTION_FLT_DIVIDE_BY_ZERO:
-      return Make<EZeroDivide>(record, context, u"Floating point division by zero");
-    case EXCEPTION_FLT_OVERFLOW:
-      return Make<EOverflow>(record, context, u"Floating point overflow");
-    case EXCEPTION_FLT_UNDERFLOW:
-      return Make<EUnderflow>(record, context, u"Floating point underflow");
-    case EXCEPTION_FLT_INEXACT_RESULT:
-    case EXCEPTION_FLT_INVALID_OPERATION:
-    case EXCEPTION_FLT_DENORMAL_OPERAND:
-    case EXCEPTION_FLT_STACK_CHECK:
-    case STATUS_FLOAT_MULTIPLE_FAULTS:
-    case STATUS_FLOAT_MULTIPLE_TRAPS:
-      return Make<EInvalidOp>(record, context, u"Invalid floating point operation");
-    case EXCEPTION_STACK_OVERFLOW:
-      return Make<EStackOverflow>(record, context, u"Stack overflow");
-    case EXCEPTION_PRIV_INSTRUCTION:
-      return Make<EPrivilege>(record, context, u"Privileged instruction");
-    case EXCEPTION_ILLEGAL_INSTRUCTION:
-      return Make<EPrivilege>(record, context, u"Illegal instruction");
-    default:
-      return Make<EExternalException>(record, context, u"External exception " + Hex(record.ExceptionCode, 8));
-  }
+  const TOsExceptionKind* kind = KindOf(record.ExceptionCode);
+  if (!kind)
+    return Make<EExternalException>(record, context, u"External exception " + Hex(record.ExceptionCode, 8));
+  return kind->Make(record, context, kind->Message ? kind->Message : AccessViolationMessage(record));
 }
 
 void InstallOsExceptionMapping() {

@@ -177,16 +177,15 @@ int FailInSynchronize() {
   return 0;
 }
 
+DWORD WINAPI RawThread(LPVOID) {
+  Failing("raw");
+  *gNowhere = 1;
+  return 0;
+}
+
 int FailInRawThread() {
   DWORD id = 0;
-  const TKernelHandle thread(CreateThread(
-      nullptr, 0,
-      [](LPVOID) -> DWORD {
-        Failing("raw");
-        *gNowhere = 1;
-        return 0;
-      },
-      nullptr, 0, &id));
+  const TKernelHandle thread(CreateThread(nullptr, 0, &RawThread, nullptr, 0, &id));
   WaitForSingleObject(thread.Get(), INFINITE);
   DWORD result = 0;
   GetExitCodeThread(thread.Get(), &result);
@@ -209,6 +208,28 @@ int FailInTwoThreads() {
   first.WaitFor();
   second.WaitFor();
   Out("both threads ended");
+  return 0;
+}
+
+// As an outside tool does: a section for the text, the exported entry started as a thread of this process.
+int TraceProcess() {
+  constexpr DWORD kLength = 4096;
+  const TKernelHandle section(
+      CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kLength, L"zefTraceProcessMap"));
+  const auto entry = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(nullptr), "zefTraceProcess")));
+  if (!section || !entry) {
+    Out("no trace entry");
+    return 3;
+  }
+  const TKernelHandle thread(CreateThread(
+      nullptr, 0, entry, reinterpret_cast<LPVOID>(static_cast<std::uintptr_t>(kLength)), 0, nullptr));
+  WaitForSingleObject(thread.Get(), INFINITE);
+  const TMappedView view(MapViewOfFile(section.Get(), FILE_MAP_READ, 0, 0, kLength));
+  const std::string text(static_cast<const char*>(view.Get()));
+  for (const char* name :
+       {"main thread", "zefExcept - HandleExceptionThread", "zefExcept - TraceProcessThread"})
+    Out(std::string("trace names ") + name + ": " + (text.find(name) != std::string::npos ? "yes" : "no"));
   return 0;
 }
 
@@ -254,6 +275,8 @@ int Run(const std::string& kind) {
     return FailInTwoThreads();
   if (kind == "autorestart")
     return FailTenTimesShowingNothing();
+  if (kind == "trace")
+    return TraceProcess();
   Out("unknown case " + kind);
   return 3;
 }

@@ -260,4 +260,13 @@ TEST(ReporterTest, TenExceptionsWithinThirtySecondsRestartWhenNothingIsShown) {
   EXPECT_FALSE(run.Has("window answered"));
 }
 
+TEST(ReporterTest, TheExportedTraceEntryListsTheNamedThreadsInTheSection) {
+  const TRun run = RunFailing("trace", "continue");
+  SCOPED_TRACE(run.Text());
+  EXPECT_TRUE(run.Has("trace names main thread: yes"));
+  EXPECT_TRUE(run.Has("trace names zefExcept - HandleExceptionThread: yes"));
+  EXPECT_TRUE(run.Has("trace names zefExcept - TraceProcessThread: yes"));
+  EXPECT_EQ(run.ExitCode, 0u);
+}
+
 }  // namespace
