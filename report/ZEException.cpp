@@ -43,3 +43,12 @@ TZEExpandSource TIZEException::ExpandSource() const {
   source.ErrorDetails = FErrorDetails;
   return source;
 }
+
+void TIZEException::SetValues(TZEExceptionValues values) {
+  FValues = std::move(values);
+  FCanContinue = FValues.CanContinue;
+}
+
+void TIZEException::ApplyFilters() {
+  FSwitches = ReadFilterSwitches(*this, FilterIndex(FClassNames, GetFilter1Classes(), GetFilter2Classes()));
+}

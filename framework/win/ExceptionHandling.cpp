@@ -16,7 +16,7 @@ class TDefaultExceptionHandler final : public IExceptionHandler {
                 MB_OK | MB_ICONERROR);
   }
 
-  std::exception_ptr RunThread(const std::function<void()>& execute) override {
+  std::exception_ptr RunThread(TObject*, const std::function<void()>& execute) override {
     try {
       execute();
     } catch (...) {
@@ -25,7 +25,7 @@ class TDefaultExceptionHandler final : public IExceptionHandler {
     return nullptr;
   }
 
-  void SynchronizeFailed(TObject*, std::exception_ptr) override {}
+  std::exception_ptr SynchronizeFailed(TObject*, std::exception_ptr error) override { return error; }
 };
 
 // Never destroyed: forms freed while the program shuts down may still report exceptions.
@@ -53,6 +53,10 @@ std::u16string MessageText(const char* what) {
 
 EUnicodeException::EUnicodeException(const std::u16string& message)
     : std::runtime_error(UnicodeToUtf8(message)), FMessage(message) {}
+
+void Abort() {
+  throw EAbort();
+}
 
 IExceptionHandler& ExceptionHandler() {
   IExceptionHandler* installed = InstalledHandler().load();

@@ -23,6 +23,14 @@ class EUnicodeException : public std::runtime_error {
   std::u16string FMessage;
 };
 
+// The silent exception: it ends what is under way without anybody being told (Abort raises it). Handlers pass
+// it and its descendants on without showing them.
+class EAbort : public std::runtime_error {
+ public:
+  EAbort() : std::runtime_error("Operation aborted") {}
+};
+[[noreturn]] void Abort();
+
 // Where a handler that talks to the user shows an exception: the window that owns its message box (none for
 // the desktop) and the box's title.
 struct TExceptionDisplay {
@@ -36,12 +44,14 @@ class IExceptionHandler {
   // An exception escaped a message handler or event of the main thread. The message loop goes on afterwards.
   virtual void HandleException(TObject* sender, std::exception_ptr error,
                                const TExceptionDisplay& display) = 0;
-  // Runs a thread's main routine and returns the exception that escaped it (none when it returned). Nothing
-  // may leave this function; the default returns what escaped, and the thread keeps it as its FatalException.
-  virtual std::exception_ptr RunThread(const std::function<void()>& execute) = 0;
-  // A method run on the main thread for the thread object `thread` (Synchronize) raised `error`; it is handed
-  // back to the thread after this returns.
-  virtual void SynchronizeFailed(TObject* thread, std::exception_ptr error) = 0;
+  // Runs the main routine of the thread object `thread` and returns the exception that escaped it (none when
+  // it returned). Nothing may leave this function; the default returns what escaped, and the thread keeps it
+  // as its FatalException.
+  virtual std::exception_ptr RunThread(TObject* thread, const std::function<void()>& execute) = 0;
+  // A method run on the main thread for the thread object `thread` (Synchronize) raised `error`. The result
+  // is raised in the thread again when Synchronize returns there (none: Synchronize returns normally); the
+  // default hands `error` back.
+  virtual std::exception_ptr SynchronizeFailed(TObject* thread, std::exception_ptr error) = 0;
 };
 
 // The handler in force; never null.

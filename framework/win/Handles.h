@@ -77,6 +77,14 @@ using TLibraryHandle = TUniqueHandle<TNullHandleTraits<HMODULE, FreeLibrary>>;
 // A view of a file mapping from MapViewOfFile.
 using TMappedView = TUniqueHandle<TNullHandleTraits<void*, UnmapViewOfFile>>;
 
+// Address space from VirtualAlloc, released whole with VirtualFree.
+struct TVirtualMemoryTraits {
+  using Handle = void*;
+  static constexpr Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle address) noexcept { VirtualFree(address, 0, MEM_RELEASE); }
+};
+using TVirtualMemory = TUniqueHandle<TVirtualMemoryTraits>;
+
 // Files from CreateFile are INVALID_HANDLE_VALUE when there is none.
 struct TFileHandleTraits {
   using Handle = HANDLE;

@@ -51,7 +51,7 @@ void RunRequest(TSyncRequest& request) {
     request.Error = std::current_exception();
     // The worker must be released whatever the handler does.
     try {
-      ExceptionHandler().SynchronizeFailed(request.Thread, request.Error);
+      request.Error = ExceptionHandler().SynchronizeFailed(request.Thread, request.Error);
     } catch (...) {
     }
   }
@@ -98,7 +98,7 @@ void TThread::Start() {
 
 DWORD WINAPI TThread::ThreadProc(LPVOID parameter) {
   auto* thread = static_cast<TThread*>(parameter);
-  thread->FFatalException = ExceptionHandler().RunThread([thread] { thread->Execute(); });
+  thread->FFatalException = ExceptionHandler().RunThread(thread, [thread] { thread->Execute(); });
   thread->FFinished = true;
   try {
     thread->DoTerminate();

@@ -99,8 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DefaultHandlerTest, RunThreadReturnsTheExceptionThatEscapedTheRoutine) {
   IExceptionHandler* installed = SetExceptionHandler(nullptr);
   bool ran = false;
-  const std::exception_ptr none = ExceptionHandler().RunThread([&] { ran = true; });
-  const std::exception_ptr escaped = ExceptionHandler().RunThread([] { throw std::runtime_error("worker"); });
+  const std::exception_ptr none = ExceptionHandler().RunThread(nullptr, [&] { ran = true; });
+  const std::exception_ptr escaped =
+      ExceptionHandler().RunThread(nullptr, [] { throw std::runtime_error("worker"); });
   SetExceptionHandler(installed);
   EXPECT_TRUE(ran);
   EXPECT_FALSE(none);

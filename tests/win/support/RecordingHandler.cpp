@@ -13,7 +13,7 @@ void TRecordingHandler::HandleException(TObject* sender, std::exception_ptr erro
   Handled.push_back({sender, ExceptionMessage(error)});
 }
 
-std::exception_ptr TRecordingHandler::RunThread(const std::function<void()>& execute) {
+std::exception_ptr TRecordingHandler::RunThread(TObject*, const std::function<void()>& execute) {
   try {
     execute();
   } catch (...) {
@@ -22,8 +22,9 @@ std::exception_ptr TRecordingHandler::RunThread(const std::function<void()>& exe
   return nullptr;
 }
 
-void TRecordingHandler::SynchronizeFailed(TObject* thread, std::exception_ptr error) {
+std::exception_ptr TRecordingHandler::SynchronizeFailed(TObject* thread, std::exception_ptr error) {
   SyncFailures.push_back({thread, ExceptionMessage(error), GetCurrentThreadId()});
+  return error;
 }
 
 std::vector<std::u16string> TRecordingHandler::Messages() const {

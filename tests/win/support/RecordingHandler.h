@@ -34,8 +34,9 @@ class TRecordingHandler : public IExceptionHandler {
   ~TRecordingHandler() override;
 
   void HandleException(TObject* sender, std::exception_ptr error, const TExceptionDisplay& display) override;
-  std::exception_ptr RunThread(const std::function<void()>& execute) override;
-  void SynchronizeFailed(TObject* thread, std::exception_ptr error) override;
+  std::exception_ptr RunThread(TObject* thread, const std::function<void()>& execute) override;
+  // Hands the failure back to the thread, as the framework's own handler does.
+  std::exception_ptr SynchronizeFailed(TObject* thread, std::exception_ptr error) override;
 
   // The messages of the handled exceptions, in order.
   std::vector<std::u16string> Messages() const;
