@@ -183,12 +183,8 @@ class THeaderFactsWin final : public IZEHeaderFacts {
     return FSystem.FileVersion(ModuleHandleOf(bde)).value_or(u"");
   }
   std::optional<int> LinkerMajorVersion() const override {
-    const auto* base = reinterpret_cast<const std::uint8_t*>(GetModuleHandleW(nullptr));
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-    if (dos->e_magic != IMAGE_DOS_SIGNATURE)
-      return std::nullopt;
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    if (nt->Signature != IMAGE_NT_SIGNATURE)
+    const IMAGE_NT_HEADERS* nt = ImageHeaders(GetModuleHandleW(nullptr));
+    if (!nt)
       return std::nullopt;
     return nt->OptionalHeader.MajorLinkerVersion;
   }

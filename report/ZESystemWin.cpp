@@ -81,11 +81,8 @@ class TZESystemWin final : public IZESystem {
     // A module loaded as a data file is no image whose offsets mean anything.
     if (!base || IsDataFileModule(HModuleOf(module)))
       return std::nullopt;
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-    if (dos->e_magic != IMAGE_DOS_SIGNATURE)
-      return std::nullopt;
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    if (nt->Signature != IMAGE_NT_SIGNATURE)
+    const IMAGE_NT_HEADERS* nt = ImageHeaders(base);
+    if (!nt)
       return std::nullopt;
     const std::size_t imageSize = nt->OptionalHeader.SizeOfImage;
     if (offset < 0 || static_cast<std::size_t>(offset) >= imageSize)
@@ -171,4 +168,13 @@ OSVERSIONINFOEXW SystemVersionInfo() {
   GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&info));
 #pragma GCC diagnostic pop
   return info;
+}
+
+const IMAGE_NT_HEADERS* ImageHeaders(const void* moduleBase) {
+  const auto* base = static_cast<const std::uint8_t*>(moduleBase);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  if (!base || dos->e_magic != IMAGE_DOS_SIGNATURE)
+    return nullptr;
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  return nt->Signature == IMAGE_NT_SIGNATURE ? nt : nullptr;
 }

@@ -20,3 +20,6 @@ const IZESystem& WindowsSystem();
 
 // The system's version, build number included.
 OSVERSIONINFOEXW SystemVersionInfo();
+
+// The PE headers of a module mapped as an image; null when it carries none.
+const IMAGE_NT_HEADERS* ImageHeaders(const void* moduleBase);

@@ -34,7 +34,6 @@ struct TStreamTraits {
   static void Close(Handle stream) noexcept { stream->Release(); }
 };
 using TStream = TUniqueHandle<TStreamTraits>;
-using TGlobalMemory = TUniqueHandle<TNullHandleTraits<HGLOBAL, GlobalFree>>;
 
 struct TImageAttributesTraits {
   using Handle = gp::GpImageAttributes*;
