@@ -17,7 +17,7 @@ sources=("${stream_sources[@]}" "$root/framework/core/Utf8.cpp" "$root/framework
 # The portable core only: the sources of ovanta_report_core as the CMake tree lists them.
 while read -r source; do
   sources+=("$root/report/$source")
-done < <(sed -n '/add_library(ovanta_report_core/,/)/s/^ *\([A-Za-z]*\.cpp\).*/\1/p' "$root/report/CMakeLists.txt")
+done < <(sed -n '/add_library(ovanta_report_core/,/)/s/^ *\([A-Za-z0-9]*\.cpp\).*/\1/p' "$root/report/CMakeLists.txt")
 
 echo "report fuzz: building in $build"
 "$cxx" "${flags[@]}" "${stream_sources[@]}" "$root/tools/formc/main.cpp" -o "$build/formc"
