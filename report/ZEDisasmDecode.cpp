@@ -466,7 +466,7 @@ std::string TZEDecoder::Memory(int bits) {
     address.Base = AddressSize_ == 32 ? "eip" : "rip";
     address.Displacement = 0;
     address.HasDisplacement = false;
-    address.Suffix = "+" + Hex(static_cast<std::uint64_t>(m.Displacement));
+    address.Suffix = Hex(static_cast<std::uint64_t>(m.Displacement)).insert(0, 1, '+');
     Comment_ = Hex(Address_ + Pos_ + static_cast<std::uint64_t>(m.Displacement));
   } else if (AddressSize_ == 16) {
     static constexpr const char* kBases[8] = {"bx+si", "bx+di", "bp+si", "bp+di", "si", "di", "bp", "bx"};
@@ -823,7 +823,9 @@ TZEInstruction TZEDecoder::Undecodable(std::size_t length) const {
   instruction.Undecodable = true;
   instruction.Mnemonic = "db";
   for (std::size_t i = 0; i < length; ++i) {
-    instruction.Operands += (i == 0 ? "" : ",") + Hex(Code_[i]);
+    if (i > 0)
+      instruction.Operands += ',';
+    instruction.Operands += Hex(Code_[i]);
   }
   return instruction;
 }
@@ -883,7 +885,9 @@ TZEInstruction TZEDecoder::DecodeEntry(const TZEOpcode* entry) {
   }
   std::string operands;
   for (std::size_t i = 0; i < operandCount && entry->Operands[i] != None; ++i) {
-    operands += (i == 0 ? "" : ",") + Operand(entry->Operands[i], static_cast<int>(i));
+    if (i > 0)
+      operands += ',';
+    operands += Operand(entry->Operands[i], static_cast<int>(i));
   }
   if ((flags & ZEOpFlag::Movabs) && Long() &&
       ((entry->Operands[1] == Iv && OperandSize() == 64) ||

@@ -78,8 +78,8 @@ std::string HexOfSize(std::uint64_t value, int bits) {
 
 std::string SignedHex(std::int64_t value) {
   // The magnitude of the most negative value still fits an unsigned 64-bit number.
-  return value < 0 ? "-" + Hex(0 - static_cast<std::uint64_t>(value))
-                   : "+" + Hex(static_cast<std::uint64_t>(value));
+  return value < 0 ? Hex(0 - static_cast<std::uint64_t>(value)).insert(0, 1, '-')
+                   : Hex(static_cast<std::uint64_t>(value)).insert(0, 1, '+');
 }
 
 const char* SizePrefix(int bits) {

@@ -62,7 +62,10 @@ void CompareWithObjdump(const std::string& objdump, const std::string& program, 
     const std::span<const std::uint8_t> code(section->Bytes.data() + offset, limit - expected.Address);
     const TZEInstruction actual = DecodeInstruction(code, expected.Address, mode);
 
-    const bool lengthAgrees = actual.Length == expected.Length;
+    // Bytes that form no instruction (data among the code) have no length of their own: objdump's "(bad)"
+    // swallows what its decoder looked at, the decoder writes one "db" byte at a time.
+    const bool bothUndecodable = ObjdumpUndecodable(expected.Text) && actual.Undecodable;
+    const bool lengthAgrees = actual.Length == expected.Length || bothUndecodable;
     const bool textAgrees =
         ObjdumpUndecodable(expected.Text)
             ? actual.Undecodable
