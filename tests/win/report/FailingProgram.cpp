@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -52,7 +53,10 @@ constexpr UINT kPing = WM_APP + 2;
 
 TFileHandle gOutput;
 
+// Threads write at once: each line is written whole and after the one before, never over it.
 void Out(const std::string& line) {
+  static std::mutex lock;
+  const std::lock_guard guard(lock);
   const std::string text = line + "\n";
   DWORD written = 0;
   WriteFile(gOutput.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
