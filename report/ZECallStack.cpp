@@ -6,11 +6,6 @@
 
 namespace {
 
-std::u16string Number(int value) {
-  const std::string text = std::to_string(value);
-  return std::u16string(text.begin(), text.end());
-}
-
 void PadRight(std::u16string& text, std::size_t width) {
   text.append(width - std::min(width, text.size()), u' ');
 }
@@ -49,11 +44,11 @@ TColumns ColumnsOf(const TZEStackLine& line, const TZECallStackStyle& style) {
   c.Unit = line.Unit;
   if (style.ShowRelLines) {
     if (line.Line != 0)
-      c.Line = Number(line.Line);
+      c.Line = Decimal(line.Line);
     if (line.Line != 0 && line.FunctionLine != 0)
-      c.RelativeLine = Number(RelativeLine(line)).insert(0, 1, u'+');
+      c.RelativeLine = Decimal(RelativeLine(line)).insert(0, 1, u'+');
   } else if (line.Line != 0) {
-    c.RelativeLine = Number(line.Line);
+    c.RelativeLine = Decimal(line.Line);
   }
   c.Function = line.Function;
   return c;
@@ -114,9 +109,9 @@ std::u16string FormatCodeAddress(const TZEStackLine& line, const TZECallStackSty
     text += u" +" + Hex(OffsetInFunction(line), 1);
   text += u' ' + (line.Module.empty() ? std::u16string(u"???") : line.Module) + u' ' + line.Unit + u' ';
   if (line.Line != 0)
-    text += Number(line.Line) + u' ';
+    text += Decimal(line.Line) + u' ';
   if (style.ShowRelLines)
-    text += Number(RelativeLine(line)).insert(0, 1, u'+') + u' ';
+    text += Decimal(RelativeLine(line)).insert(0, 1, u'+') + u' ';
   return text + line.Function;
 }
 

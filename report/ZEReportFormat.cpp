@@ -6,10 +6,6 @@
 
 namespace {
 
-std::u16string Ascii(std::string_view text) {
-  return std::u16string(text.begin(), text.end());
-}
-
 std::u16string Padded(int value, int width) {
   std::array<char, 16> buffer{};
   std::snprintf(buffer.data(), buffer.size(), "%0*d", width, value);
@@ -17,7 +13,7 @@ std::u16string Padded(int value, int width) {
 }
 
 std::u16string Count(std::uint64_t number, std::string_view unit) {
-  return Ascii(std::to_string(number)) + u' ' + Ascii(unit) + (number == 1 ? u"" : u"s");
+  return Decimal(number) + u' ' + Ascii(unit) + (number == 1 ? u"" : u"s");
 }
 
 // Two decimals, the separator given.
@@ -68,14 +64,14 @@ std::u16string FormatDuration(std::uint64_t seconds) {
 
 std::u16string FormatUpTime(std::uint64_t milliseconds) {
   if (milliseconds < 1000)
-    return Ascii(std::to_string(milliseconds)) + u" milliseconds";
+    return Decimal(milliseconds) + u" milliseconds";
   return FormatDuration(milliseconds / 1000);
 }
 
 std::u16string FormatSize(std::uint64_t bytes, std::u16string_view decimalSeparator) {
   constexpr double kKB = 1024.0;
   if (bytes < 1024)
-    return Ascii(std::to_string(bytes)) + u" Bytes";
+    return Decimal(bytes) + u" Bytes";
   const auto size = static_cast<double>(bytes);
   if (bytes < 1024 * 1024)
     return TwoDecimals(size / kKB, decimalSeparator) + u" KB";

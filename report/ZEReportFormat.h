@@ -1,6 +1,7 @@
 #pragma once
 // How the bug report writes times, durations, sizes, addresses and the exception's message.
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,17 @@ std::u16string FormatSize(std::uint64_t bytes, std::u16string_view decimalSepara
 // The message as the report shows it: "Unknown" for none, the trailing "." and "!" replaced by one ".", line
 // ends as spaces and runs of spaces as one.
 std::u16string ReportMessageText(std::u16string_view message);
+
+// ASCII text as UTF-16.
+inline std::u16string Ascii(std::string_view text) {
+  return std::u16string(text.begin(), text.end());
+}
+
+// A whole number in decimal.
+template <std::integral Number>
+std::u16string Decimal(Number value) {
+  return Ascii(std::to_string(value));
+}
 
 // The text on one line: CR and LF become spaces, runs of spaces one space.
 std::u16string OneLine(std::u16string_view text);

@@ -6,14 +6,6 @@
 
 namespace {
 
-std::u16string Ascii(std::string_view text) {
-  return std::u16string(text.begin(), text.end());
-}
-
-std::u16string Decimal(std::uint64_t value) {
-  return Ascii(std::to_string(value));
-}
-
 // Runs of spaces as one, without leading or trailing ones.
 std::u16string Collapsed(std::u16string_view text) {
   std::u16string result;
@@ -92,8 +84,7 @@ void BuildReportHeader(const IZEHeaderFacts& f, const TZEHeaderException& except
     const std::u16string name = Collapsed(f.ProcessorName());
     const int count = f.ProcessorCount();
     if (count > 1)
-      return std::pair<std::u16string, std::u16string>(
-          u"processors", Decimal(static_cast<std::uint64_t>(count)) + u"x " + name);
+      return std::pair<std::u16string, std::u16string>(u"processors", Decimal(count) + u"x " + name);
     return std::pair<std::u16string, std::u16string>(u"processor", name);
   });
   b.Field(u"physical memory", [&] {
@@ -111,9 +102,7 @@ void BuildReportHeader(const IZEHeaderFacts& f, const TZEHeaderException& except
   });
   b.Field(u"display mode", [&] {
     const TZEDisplayMode mode = f.DisplayMode();
-    return Decimal(static_cast<std::uint64_t>(mode.Width)) + u'x' +
-           Decimal(static_cast<std::uint64_t>(mode.Height)) + u", " +
-           Decimal(static_cast<std::uint64_t>(mode.BitsPerPixel)) + u" bit";
+    return Decimal(mode.Width) + u'x' + Decimal(mode.Height) + u", " + Decimal(mode.BitsPerPixel) + u" bit";
   });
   b.Field(u"process id", [&] { return u'$' + Hex(f.ProcessId(), 1); });
   b.Field(u"allocated memory", [&] { return FormatSize(f.AllocatedMemory(), f.DecimalSeparator()); });

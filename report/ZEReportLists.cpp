@@ -9,11 +9,6 @@
 
 namespace {
 
-std::u16string Decimal(std::int64_t value) {
-  const std::string text = std::to_string(value);
-  return std::u16string(text.begin(), text.end());
-}
-
 std::u16string Padded(std::u16string text, std::size_t width) {
   text.append(width - std::min(width, text.size()), u' ');
   return text;
