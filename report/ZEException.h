@@ -8,8 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ZEBugReport.h"
 #include "ZEExceptFilter.h"
 #include "ZEExceptRequest.h"
 #include "ZEExceptTypes.h"
@@ -71,6 +73,13 @@ class TIZEException : public TIZESettings {
   const std::u16string& GetExceptClass() const { return FExceptClass; }
   const std::u16string& GetExceptMessage() const { return FExceptMessage; }
   void SetErrorDetails(std::u16string details) { FErrorDetails = std::move(details); }
+
+  // The bug report; empty unless the reporter builds it (the create-bug-report switch).
+  TZEBugReport& BugReport() { return FBugReport; }
+  // The report's text; `mustBeComplete` waits until every part is filled in.
+  std::u16string GetBugReport(bool mustBeComplete) { return FBugReport.Get(mustBeComplete); }
+  // True on the first call only: the report is saved automatically once.
+  bool FirstAutoSave() { return !std::exchange(FAutoSaved, true); }
   void SetHasScreenShot(bool taken) { FHasScreenShot = taken; }
 
  protected:
@@ -92,4 +101,6 @@ class TIZEException : public TIZESettings {
   TExceptPhase FPhase = TExceptPhase::epNotHandledYet;
   std::vector<std::u16string> FClassNames;
   TZEExceptSwitches FSwitches;
+  TZEBugReport FBugReport;
+  bool FAutoSaved = false;
 };

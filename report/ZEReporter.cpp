@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "AnsiText.h"
@@ -17,6 +18,9 @@
 #include "ZEExceptFilter.h"
 #include "ZEInterception.h"
 #include "ZEOomReserve.h"
+#include "ZEReportFileWin.h"
+#include "ZEReportJobWin.h"
+#include "ZEReportSourceWin.h"
 #include "ZESettingsWin.h"
 #include "ZESystemWin.h"
 #include "ZETempDir.h"
@@ -37,6 +41,11 @@ class TSystemClock final : public IZEClock {
 struct TReporter {
   TZERestartPickUp PickUp;
   LARGE_INTEGER StartCounter{};
+  ULONGLONG StartTicks = 0;
+  // Counts the reports made, the first one is number 1.
+  std::atomic<std::uint64_t> ReportCounter{0};
+  // The exception being handled, whose report the box's restart and close save before the process ends.
+  std::atomic<TIZEException*> Handling{nullptr};
   std::shared_ptr<TIZESettings> Settings;
   TKernelHandle PipeRead;
   TKernelHandle PipeWrite;
@@ -71,17 +80,6 @@ bool IsAbort(const std::exception_ptr& error) {
     return true;
   } catch (...) {
     return false;
-  }
-}
-
-const EExternal* AsExternal(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const EExternal& external) {
-    // The object lives as long as the exception pointer that holds it.
-    return &external;
-  } catch (...) {
-    return nullptr;
   }
 }
 
@@ -158,11 +156,32 @@ std::shared_ptr<TIZEException> CreateException(const TZEExceptRequest& request) 
   return exception;
 }
 
+// The automatic save, once per exception, of its complete report into the report file.
+void SaveAutomatically(TIZEException& exception) {
+  // Nothing here sends reports, so AutoSaveIfNotSent always allows the save.
+  if (!exception.GetAutoSave() || !exception.FirstAutoSave())
+    return;
+  const std::u16string report = exception.GetBugReport(true);
+  if (report.empty())
+    return;
+  WriteReportFile(AutomaticReportFile(exception, WindowsSystem()), report, ReportFileRules(exception));
+}
+
+// Marks the exception whose handling is under way for the scope.
+class THandlingScope {
+ public:
+  explicit THandlingScope(TIZEException& exception) { Reporter().Handling = &exception; }
+  ~THandlingScope() { Reporter().Handling = nullptr; }
+  THandlingScope(const THandlingScope&) = delete;
+  THandlingScope& operator=(const THandlingScope&) = delete;
+};
+
 // The handling of one request, in the exception-handling thread (or inline in a blocked process).
 void HandleRequest(const TZEExceptRequest& request) {
   TReporter& reporter = Reporter();
   EmptyReporterTempDirectory();
   const std::shared_ptr<TIZEException> exception = CreateException(request);
+  const THandlingScope scope(*exception);
   exception->SetPhase(TExceptPhase::epQuickFiltering);
   // No exception or action handlers are registered in this program: nothing marks an exception handled.
   const bool handled = exception->Values().ExceptType == TExceptType::etHidden;
@@ -175,6 +194,10 @@ void HandleRequest(const TZEExceptRequest& request) {
     times = reporter.Times;
   }
   exception->SetPhase(TExceptPhase::epMainPhase);
+  std::optional<TZEReportJob> report;
+  if (!handled && exception->Switches().CreateBugReport)
+    report.emplace(*exception, TZEReportJobInput{reporter.ThreadId, ++reporter.ReportCounter,
+                                                 reporter.StartTicks, ProcessIsBlocked()});
   exception->SetPhase(TExceptPhase::epPostProcessing);
   if (handled && exception->GetCanContinue())
     return;
@@ -198,6 +221,8 @@ void HandleRequest(const TZEExceptRequest& request) {
     case TZEEnding::Continue:
       break;
   }
+  if (!handled)
+    SaveAutomatically(*exception);
 }
 
 bool ReadWhole(HANDLE pipe, void* data, DWORD size) {
@@ -267,6 +292,7 @@ bool StartExceptionReporter() {
   reporter.Times = reporter.PickUp.Times;
   EmptyReporterTempDirectory();
   QueryPerformanceCounter(&reporter.StartCounter);
+  reporter.StartTicks = GetTickCount64();
   reporter.Settings = CreateMainSettings();
   if (!reporter.Settings->IsValid())
     return false;
@@ -285,6 +311,7 @@ bool StartExceptionReporter() {
       if (reporter.Thread) {
         SetThreadPriority(reporter.Thread.Get(), THREAD_PRIORITY_HIGHEST);
         reporter.ThreadId = id;
+        SetFaultStackCapture(&CaptureFaultStack);
         InstallInterceptionPoints();
         reporter.Running = true;
         reporter.Reserve.Allocate();
@@ -300,6 +327,7 @@ void StopExceptionReporter() {
   if (!reporter.Running.exchange(false))
     return;
   RemoveInterceptionPoints();
+  SetFaultStackCapture(nullptr);
   TZEExceptRequest stop;
   std::memset(&stop, 0, sizeof stop);
   DWORD written = 0;
@@ -397,10 +425,14 @@ void ShowInMessageBox(TIZEException& exception) {
 }
 
 void RestartApplication() {
+  if (TIZEException* exception = Reporter().Handling)
+    SaveAutomatically(*exception);
   RestartProcess(ExceptionTimes());
 }
 
 void CloseApplication() {
+  if (TIZEException* exception = Reporter().Handling)
+    SaveAutomatically(*exception);
   CloseProcess();
 }
 

@@ -75,11 +75,11 @@ bool IsReturnAddress(const IZEProcessMemory& memory, std::uint64_t address, bool
   return false;
 }
 
-std::vector<std::uint64_t> ScanReturnAddresses(const IZEProcessMemory& memory, std::uint64_t stackPointer,
-                                               std::uint64_t stackTop, int pointerSize, std::size_t limit) {
-  std::vector<std::uint64_t> found;
+std::size_t ScanReturnAddresses(const IZEProcessMemory& memory, std::uint64_t stackPointer,
+                                std::uint64_t stackTop, int pointerSize, std::span<std::uint64_t> found) {
+  std::size_t count = 0;
   const auto size = static_cast<std::uint64_t>(pointerSize);
-  for (std::uint64_t slot = stackPointer; slot + size <= stackTop && found.size() < limit; slot += size) {
+  for (std::uint64_t slot = stackPointer; slot + size <= stackTop && count < found.size(); slot += size) {
     std::array<std::uint8_t, 8> bytes{};
     if (!memory.Read(slot, std::span(bytes.data(), static_cast<std::size_t>(pointerSize))))
       break;
@@ -87,7 +87,7 @@ std::vector<std::uint64_t> ScanReturnAddresses(const IZEProcessMemory& memory, s
     for (int i = pointerSize - 1; i >= 0; --i)
       value = value << 8 | bytes[static_cast<std::size_t>(i)];
     if (IsReturnAddress(memory, value, pointerSize == 8))
-      found.push_back(value);
+      found[count++] = value;
   }
-  return found;
+  return count;
 }

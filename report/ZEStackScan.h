@@ -24,9 +24,10 @@ class IZEProcessMemory {
 bool EndsWithCall(std::span<const std::uint8_t> before, bool longMode);
 
 // The return addresses among the stack slots from `stackPointer` up to `stackTop` (exclusive), innermost
-// first, at most `limit` of them; slots are `pointerSize` bytes (4 or 8).
-std::vector<std::uint64_t> ScanReturnAddresses(const IZEProcessMemory& memory, std::uint64_t stackPointer,
-                                               std::uint64_t stackTop, int pointerSize, std::size_t limit);
+// first, written into `found` until it is full; slots are `pointerSize` bytes (4 or 8). Returns how many were
+// found. Allocates nothing, so that it may scan the stack of a thread suspended while it held the heap.
+std::size_t ScanReturnAddresses(const IZEProcessMemory& memory, std::uint64_t stackPointer,
+                                std::uint64_t stackTop, int pointerSize, std::span<std::uint64_t> found);
 
 // True when `address` is in code and a call instruction ends right before it.
 bool IsReturnAddress(const IZEProcessMemory& memory, std::uint64_t address, bool longMode);

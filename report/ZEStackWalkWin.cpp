@@ -1,5 +1,7 @@
 #include "ZEStackWalkWin.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr DWORD kExecutable =
@@ -40,13 +42,17 @@ std::uint64_t StackTopOf(std::uint64_t stackPointer) {
 
 #if defined(__x86_64__)
 
-std::vector<std::uint64_t> WalkStack(const CONTEXT& start, std::size_t limit) {
-  std::vector<std::uint64_t> addresses;
+std::size_t WalkStack(const CONTEXT& start, std::span<std::uint64_t> addresses, std::uint64_t above) {
+  std::size_t count = 0;
   CONTEXT context = start;
   const std::uint64_t top = StackTopOf(context.Rsp);
   const TProcessMemoryWin memory;
-  while (addresses.size() < limit && context.Rip != 0 && context.Rsp < top) {
-    addresses.push_back(context.Rip);
+  // Frames left out count too, so that a lost stack cannot keep the walk going.
+  std::size_t frames = 0;
+  while (count < addresses.size() && frames++ < addresses.size() + 64 && context.Rip != 0 &&
+         context.Rsp < top) {
+    if (context.Rsp > above)
+      addresses[count++] = context.Rip;
     DWORD64 imageBase = 0;
     PRUNTIME_FUNCTION function = RtlLookupFunctionEntry(context.Rip, &imageBase, nullptr);
     if (function) {
@@ -69,19 +75,20 @@ std::vector<std::uint64_t> WalkStack(const CONTEXT& start, std::size_t limit) {
     if (context.Rip != 0 && !memory.IsCode(context.Rip))
       break;
   }
-  return addresses;
+  return count;
 }
 
 #else
 
-std::vector<std::uint64_t> WalkStack(const CONTEXT& context, std::size_t limit) {
-  if (limit == 0)
-    return {};
-  std::vector<std::uint64_t> addresses{context.Eip};
-  const std::vector<std::uint64_t> found =
-      ScanReturnAddresses(TProcessMemoryWin(), context.Esp, StackTopOf(context.Esp), 4, limit - 1);
-  addresses.insert(addresses.end(), found.begin(), found.end());
-  return addresses;
+std::size_t WalkStack(const CONTEXT& context, std::span<std::uint64_t> addresses, std::uint64_t above) {
+  if (addresses.empty())
+    return 0;
+  std::size_t count = 0;
+  if (context.Esp > above)
+    addresses[count++] = context.Eip;
+  const std::uint64_t from = std::max<std::uint64_t>(context.Esp, above);
+  return count +
+         ScanReturnAddresses(TProcessMemoryWin(), from, StackTopOf(context.Esp), 4, addresses.subspan(count));
 }
 
 #endif

@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "ZEStackScan.h"
 
@@ -20,5 +20,8 @@ class TProcessMemoryWin final : public IZEProcessMemory {
 // The end of the stack that holds `stackPointer` (its highest address, exclusive); 0 when it is no memory.
 std::uint64_t StackTopOf(std::uint64_t stackPointer);
 
-// The context's instruction address, then the return addresses towards the stack's start, at most `limit`.
-std::vector<std::uint64_t> WalkStack(const CONTEXT& context, std::size_t limit);
+// The context's instruction address, then the return addresses towards the stack's start, written into
+// `addresses` until it is full; returns how many. Frames whose stack pointer is not above `above` are left
+// out (a walk that starts deeper than the frame of interest). Allocates nothing, so that it may walk a thread
+// suspended while it held the heap.
+std::size_t WalkStack(const CONTEXT& context, std::span<std::uint64_t> addresses, std::uint64_t above = 0);

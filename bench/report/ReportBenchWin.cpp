@@ -1,6 +1,7 @@
-// From the raise in a message handler to the reporter's Show, with ten other threads busy meanwhile: 100
-// exceptions, each raised in the handler of a posted message and continued at once by the Show; prints the
-// median and the maximum.
+// From the raise in a message handler to the reporter's Show (the preliminary bug report is built by then),
+// and on to the complete report, with ten other threads busy meanwhile: 100 exceptions, each raised in the
+// handler of a posted message, its complete report read by the Show, which then continues; prints the
+// medians and the maxima.
 
 #include <windows.h>
 
@@ -23,6 +24,7 @@ constexpr int kOtherThreads = 10;
 
 LARGE_INTEGER gRaised;
 std::vector<double> gMilliseconds;
+std::vector<double> gCompleteMilliseconds;
 
 double Since(const LARGE_INTEGER& start) {
   LARGE_INTEGER now, frequency;
@@ -62,7 +64,11 @@ DWORD WINAPI Busy(LPVOID stop) {
 
 int main() {
   return RunWithExceptionReporter([] {
-    SetExceptionShow([](TIZEException&) { gMilliseconds.push_back(Since(gRaised)); });
+    SetExceptionShow([](TIZEException& exception) {
+      gMilliseconds.push_back(Since(gRaised));
+      exception.GetBugReport(true);
+      gCompleteMilliseconds.push_back(Since(gRaised));
+    });
     std::atomic<bool> stop{false};
     std::vector<TKernelHandle> threads;
     std::vector<HANDLE> handles;
@@ -84,11 +90,13 @@ int main() {
     }
     stop = true;
     WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), TRUE, INFINITE);
-    std::sort(gMilliseconds.begin(), gMilliseconds.end());
-    std::printf(
-        "raise in a message handler to Show, %d other threads busy, %d exceptions: median %.2f ms, "
-        "maximum %.2f ms\n",
-        kOtherThreads, kExceptions, gMilliseconds[gMilliseconds.size() / 2], gMilliseconds.back());
+    for (auto* times : {&gMilliseconds, &gCompleteMilliseconds}) {
+      std::sort(times->begin(), times->end());
+      std::printf("%s, %d other threads busy, %d exceptions: median %.2f ms, maximum %.2f ms\n",
+                  times == &gMilliseconds ? "raise in a message handler to Show with the preliminary report"
+                                          : "raise to the complete report",
+                  kOtherThreads, kExceptions, (*times)[times->size() / 2], times->back());
+    }
     return 0;
   });
 }

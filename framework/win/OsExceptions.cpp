@@ -1,5 +1,6 @@
 #include "OsExceptions.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -30,10 +31,16 @@ std::u16string AccessViolationMessage(const EXCEPTION_RECORD& record) {
   return text;
 }
 
+std::atomic<TFaultStackCapture> gFaultStackCapture{nullptr};
+
+// Made in the faulting thread while its stack is still as the fault left it.
 template <class E>
 std::exception_ptr Make(const EXCEPTION_RECORD& record, const CONTEXT* context,
                         const std::u16string& message) {
-  return std::make_exception_ptr(E(record, context, message));
+  E error(record, context, message);
+  if (const TFaultStackCapture capture = gFaultStackCapture.load(); capture && context)
+    error.SetFaultStack(capture(*context));
+  return std::make_exception_ptr(std::move(error));
 }
 
 // Where a converted fault waits for the thrower that the faulting thread is sent into.
@@ -204,6 +211,22 @@ const TOsExceptionKind* KindOf(DWORD code) {
 }
 
 }  // namespace
+
+const EExternal* AsExternal(const std::exception_ptr& error) {
+  if (!error)
+    return nullptr;
+  try {
+    std::rethrow_exception(error);
+  } catch (const EExternal& external) {
+    return &external;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void SetFaultStackCapture(TFaultStackCapture capture) {
+  gFaultStackCapture = capture;
+}
 
 bool IsConvertedOsException(DWORD code) {
   return KindOf(code) != nullptr;

@@ -11,10 +11,25 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ExceptionHandling.h"
+
+// What a fault leaves of its thread's stack, taken before the exception unwinds it: the code addresses from
+// the faulting instruction outwards and the first bytes from the stack pointer on.
+struct TFaultStack {
+  std::vector<std::uint64_t> Addresses;
+  std::uint64_t StackPointer = 0;
+  std::vector<std::uint8_t> Bytes;
+};
+// Takes the fault stack from the processor state at the fault, in the faulting thread (the reporter
+// installs one); none: no fault stack is kept.
+using TFaultStackCapture = TFaultStack (*)(const CONTEXT& context);
+void SetFaultStackCapture(TFaultStackCapture capture);
 
 // An exception of the system; it keeps the system's record and, when known, the processor state at the fault.
 class EExternal : public EUnicodeException {
@@ -26,12 +41,16 @@ class EExternal : public EUnicodeException {
   bool HasContext() const { return FHasContext; }
   // The processor state at the fault; zeroes when it is not known.
   CONTEXT Context() const;
+  // Empty unless a capture was installed when the fault occurred.
+  const TFaultStack& FaultStack() const { return FFaultStack; }
+  void SetFaultStack(TFaultStack stack) { FFaultStack = std::move(stack); }
 
  private:
   EXCEPTION_RECORD FRecord{};
   bool FHasContext = false;
   // A copy of bytes: CONTEXT asks for more alignment than exception objects are sure to get.
   std::array<unsigned char, sizeof(CONTEXT)> FContext{};
+  TFaultStack FFaultStack;
 };
 
 #define OVANTA_EXTERNAL_EXCEPTION(Name, Base) \
@@ -54,6 +73,9 @@ OVANTA_EXTERNAL_EXCEPTION(EOverflow, EMathError);
 OVANTA_EXTERNAL_EXCEPTION(EUnderflow, EMathError);
 OVANTA_EXTERNAL_EXCEPTION(EInvalidOp, EMathError);
 #undef OVANTA_EXTERNAL_EXCEPTION
+
+// The system exception `error` holds, or none; it lives as long as `error`.
+const EExternal* AsExternal(const std::exception_ptr& error);
 
 // The exception object of a system exception: the class that belongs to its code (EExternalException for
 // codes without one), with a message that says what happened where.

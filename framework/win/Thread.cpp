@@ -1,5 +1,6 @@
 #include "Thread.h"
 
+#include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -7,14 +8,15 @@
 #include "ExceptionHandling.h"
 #include "LastError.h"
 
-namespace {
-
 // The thread that initialised the module; the first call records it, and the initialiser below makes that
 // call while the program starts, on the thread that starts it.
 DWORD MainThreadId() {
   static const DWORD id = GetCurrentThreadId();
   return id;
 }
+
+namespace {
+
 [[maybe_unused]] const DWORD gMainThreadAtStart = MainThreadId();
 
 // A call handed to the main thread. It lives on the stack of the waiting worker until Done is set.
@@ -24,6 +26,10 @@ struct TSyncRequest {
   HANDLE Done;
   std::exception_ptr Error;
 };
+
+// Where each running thread object's thread was created, and by whom.
+std::mutex gOriginsLock;
+std::map<DWORD, TThreadOrigin> gOrigins;
 
 std::mutex gQueueLock;
 std::vector<TSyncRequest*> gQueue;
@@ -93,7 +99,19 @@ void TThread::Start() {
   FHandle = std::move(handle);
   FThreadID = id;
   FStarted = true;
+  {
+    const std::lock_guard guard(gOriginsLock);
+    gOrigins[id] = {GetCurrentThreadId(), reinterpret_cast<std::uintptr_t>(__builtin_return_address(0))};
+  }
   ResumeThread(FHandle.Get());
+}
+
+std::optional<TThreadOrigin> ThreadOrigin(DWORD threadId) {
+  const std::lock_guard guard(gOriginsLock);
+  const auto found = gOrigins.find(threadId);
+  if (found == gOrigins.end())
+    return std::nullopt;
+  return found->second;
 }
 
 DWORD WINAPI TThread::ThreadProc(LPVOID parameter) {
@@ -106,6 +124,10 @@ DWORD WINAPI TThread::ThreadProc(LPVOID parameter) {
     // Already reported on the main thread (SynchronizeFailed); kept unless Execute failed first.
     if (!thread->FFatalException)
       thread->FFatalException = std::current_exception();
+  }
+  {
+    const std::lock_guard guard(gOriginsLock);
+    gOrigins.erase(GetCurrentThreadId());
   }
   if (thread->FFreeOnTerminate)
     delete thread;

@@ -7,8 +7,10 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "Handles.h"
 #include "Object.h"
@@ -69,5 +71,14 @@ void SetSynchronizeWindow(HWND window);
 // message loop of the main thread passes each message here before it translates and dispatches it (which
 // would drop a message for no window).
 bool HandleSynchronizeWakeUp(const MSG& message);
+// Where a thread object's thread was started (the code address of the call of Start) and by which thread;
+// known while the thread runs.
+struct TThreadOrigin {
+  DWORD Creator = 0;
+  std::uintptr_t Address = 0;
+};
+std::optional<TThreadOrigin> ThreadOrigin(DWORD threadId);
+
 // The main thread, the one that runs handed-over calls (the thread that started the program).
 bool IsMainThread();
+DWORD MainThreadId();

@@ -10,6 +10,7 @@
 #include "ReportBuiltValues.h"
 #include "ResourceBytes.h"
 #include "ZEException.h"
+#include "ZEReportSave.h"
 #include "ZESettings.h"
 
 namespace {
@@ -495,6 +496,27 @@ TEST_F(SettingsTest, TheFormCacheRemembersInputsByOutputNameFromOneExceptionToTh
   expected.Forms[0].Items[4].Checked = true;
   expected.Forms[1].Items[0].Text = u"opened a file";
   EXPECT_EQ(next, expected);
+}
+
+TEST_F(SettingsTest, TheSaveDialogStartsOnTheDesktopUnlessTheFileNameHasADirectory) {
+  const auto settings = Main();
+  struct TCase {
+    const char16_t* Configured;
+    TZESaveDialogSetup Expected;
+  };
+  const TCase cases[] = {
+      {u"bugreport.txt", {u"save bug report", u"C:\\Users\\jo\\Desktop\\", u"bugreport.txt"}},
+      {u"logs\\..\\reports\\crash.txt",
+       {u"save bug report", u"C:\\Program Files\\Ovanta\\reports\\", u"crash.txt"}},
+      {u"\\data\\bugs.txt", {u"save bug report", u"C:\\data\\", u"bugs.txt"}},
+  };
+  for (const TCase& c : cases) {
+    settings->SetBugReportFile(c.Configured);
+    const TZESaveDialogSetup setup = SaveDialogSetup(*settings, system);
+    EXPECT_EQ(setup.Title, c.Expected.Title);
+    EXPECT_EQ(setup.InitialDirectory, c.Expected.InitialDirectory);
+    EXPECT_EQ(setup.FileName, c.Expected.FileName);
+  }
 }
 
 }  // namespace

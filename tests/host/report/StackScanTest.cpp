@@ -10,6 +10,13 @@
 
 namespace {
 
+std::vector<std::uint64_t> Scan(const IZEProcessMemory& memory, std::uint64_t stackPointer,
+                                std::uint64_t stackTop, int pointerSize, std::size_t limit) {
+  std::vector<std::uint64_t> found(limit);
+  found.resize(ScanReturnAddresses(memory, stackPointer, stackTop, pointerSize, found));
+  return found;
+}
+
 // Memory made of byte blocks; the blocks marked as code are code.
 class TRecordedMemory : public IZEProcessMemory {
  public:
@@ -92,14 +99,12 @@ TEST(StackScan, RecordedThirtyTwoBitStack) {
   memory.Put(0x500000, std::vector<std::uint8_t>(0x100, 0xE8), false);
   memory.PutSlots(0x12ff00,
                   {0x12345678, 0x401015, 0x401052, 0x0012ff40, 0x401022, 0x500005, 0x401033, 0x401000}, 4);
-  EXPECT_EQ(ScanReturnAddresses(memory, 0x12ff00, 0x12ff20, 4, 100),
+  EXPECT_EQ(Scan(memory, 0x12ff00, 0x12ff20, 4, 100),
             (std::vector<std::uint64_t>{0x401015, 0x401022, 0x401033}));
-  EXPECT_EQ(ScanReturnAddresses(memory, 0x12ff00, 0x12ff20, 4, 2),
-            (std::vector<std::uint64_t>{0x401015, 0x401022}));
-  EXPECT_EQ(ScanReturnAddresses(memory, 0x12ff04, 0x12ff10, 4, 100), (std::vector<std::uint64_t>{0x401015}))
+  EXPECT_EQ(Scan(memory, 0x12ff00, 0x12ff20, 4, 2), (std::vector<std::uint64_t>{0x401015, 0x401022}));
+  EXPECT_EQ(Scan(memory, 0x12ff04, 0x12ff10, 4, 100), (std::vector<std::uint64_t>{0x401015}))
       << "only the slots of the given range";
-  EXPECT_EQ(ScanReturnAddresses(memory, 0x12ff10, 0x12ff40, 4, 100),
-            (std::vector<std::uint64_t>{0x401022, 0x401033}))
+  EXPECT_EQ(Scan(memory, 0x12ff10, 0x12ff40, 4, 100), (std::vector<std::uint64_t>{0x401022, 0x401033}))
       << "the scan ends where the stack can no longer be read";
 }
 
@@ -112,8 +117,7 @@ TEST(StackScan, SixtyFourBitSlots) {
   const std::uint64_t base = 0x140001000;
   memory.Put(base, code, true);
   memory.PutSlots(0x22fe00, {0x12345678, base + 0x13, base + 0x12}, 8);
-  EXPECT_EQ(ScanReturnAddresses(memory, 0x22fe00, 0x22fe18, 8, 100),
-            (std::vector<std::uint64_t>{base + 0x13}));
+  EXPECT_EQ(Scan(memory, 0x22fe00, 0x22fe18, 8, 100), (std::vector<std::uint64_t>{base + 0x13}));
 }
 
 }  // namespace

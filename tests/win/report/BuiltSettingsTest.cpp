@@ -3,14 +3,19 @@
 
 #include <windows.h>
 
+#include <dlgs.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "Handles.h"
+#include "MessagePump.h"
 #include "ReportBuiltValues.h"
 #include "WinText.h"
 #include "ZEReportFileWin.h"
+#include "ZEReportSaveWin.h"
 #include "ZESettingsBuffer.h"
 #include "ZESettingsWin.h"
 #include "ZESystemWin.h"
@@ -158,4 +163,63 @@ TEST_F(BuiltSettingsTest, ReportFileOfTheProgramsSettings) {
   EXPECT_EQ(rules.BugRepFileSize, 100000u);
   EXPECT_TRUE(rules.NoDupExcepts);
   EXPECT_EQ(rules.DupExceptDef, TZEDupDef::ddCrashStackIdentical);
+}
+
+namespace {
+
+// The file-name box of the system's save dialog: a combo box in the newer dialog, an edit box in the older.
+HWND FileNameBox(HWND dialog) {
+  HWND box = GetDlgItem(dialog, cmb13);
+  return box ? box : GetDlgItem(dialog, edt1);
+}
+
+std::u16string TextOf(HWND window) {
+  wchar_t text[MAX_PATH] = {};
+  GetWindowTextW(window, text, MAX_PATH);
+  return FromWide(text);
+}
+
+}  // namespace
+
+// The box's save button asks for the file in the system's save dialog, titled and filled in as the settings
+// say; the chosen file receives the report, a cancelled dialog writes nothing.
+TEST_F(BuiltSettingsTest, SavingFromTheBoxAsksForTheFileInTheSaveDialog) {
+  const auto settings = CreateModuleSettings(program.Get());
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::u16string chosen =
+      FromWide(temp) + u"ovanta-saved-" + std::u16string(ProcessIdSuffix(GetCurrentProcessId())) + u".txt";
+  DeleteFileW(WideText(chosen));
+  for (const bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "saved");
+    int saved = -1;
+    std::thread saver([&] {
+      saved =
+          SaveBugReportInteractively(nullptr, *settings, [] { return std::u16string(u"date/time : now"); });
+    });
+    HWND dialog = nullptr;
+    EXPECT_TRUE(PumpMessagesUntil([&] {
+      dialog = FindWindowW(nullptr, L"save bug report");
+      return dialog && IsWindowVisible(dialog) && FileNameBox(dialog);
+    }));
+    if (dialog) {
+      EXPECT_EQ(TextOf(FileNameBox(dialog)), u"bugreport.txt");
+      if (!cancel)
+        SetWindowTextW(FileNameBox(dialog), WideText(chosen));
+      PostMessageW(dialog, WM_COMMAND, cancel ? IDCANCEL : IDOK, 0);
+    }
+    {
+      const TWatchdog watchdog("the save dialog");
+      saver.join();
+    }
+    EXPECT_EQ(saved, cancel ? 0 : 1);
+    const TFileHandle file(CreateFileW(WideText(chosen), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    char contents[64] = {};
+    DWORD read = 0;
+    if (file)
+      ReadFile(file.Get(), contents, sizeof contents - 1, &read, nullptr);
+    EXPECT_EQ(std::string(contents, read), cancel ? "" : "date/time : now\r\n\r\n");
+  }
+  DeleteFileW(WideText(chosen));
 }

@@ -2,7 +2,8 @@
 //   report_failing.exe OUTPUT CASE ACTION
 // It writes what happens to OUTPUT, one line at a time: "failing ROLE THREAD" before it fails, "show ..." for
 // every exception the reporter shows (the test's Show, which then continues, restarts or closes as ACTION
-// says), and what it sees afterwards. An instance started by a restart writes "restarted ..." and ends.
+// says), and what it sees afterwards. An instance started by a restart writes "restarted ..." and ends. With
+// ACTION "report" Show writes the complete bug report to OUTPUT.report and continues.
 
 #include <windows.h>
 
@@ -52,6 +53,7 @@ constexpr UINT kFail = WM_APP + 1;
 constexpr UINT kPing = WM_APP + 2;
 
 TFileHandle gOutput;
+std::wstring gOutputPath;
 
 // Threads write at once: each line is written whole and after the one before, never over it.
 void Out(const std::string& line) {
@@ -123,10 +125,11 @@ class TFailingForm : public TForm {
 
 // Fails `times` times in the form's handler; the window is asked to answer once the last failure is over (the
 // main thread dispatches messages while an exception is handled, so an earlier question would be answered
-// during the handling).
-int FailInHandler(const std::function<void()>& fail, int times = 1) {
+// during the handling). All failures are posted at once, so that later ones may be handled inside the
+// handling of earlier ones, unless `oneAtATime`, which posts each after the one before is over.
+int FailInHandler(const std::function<void()>& fail, int times = 1, bool oneAtATime = false) {
   TFailingForm form(fail);
-  for (int i = 0; i < times; ++i)
+  for (int i = 0; i < (oneAtATime ? 1 : times); ++i)
     PostMessageW(form.Handle(), kFail, 0, 0);
   int failed = 0;
   MSG message;
@@ -135,8 +138,12 @@ int FailInHandler(const std::function<void()>& fail, int times = 1) {
       continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
-    if (message.message == kFail && ++failed == times)
+    if (message.message != kFail)
+      continue;
+    if (++failed == times)
       PostMessageW(form.Handle(), kPing, 0, 0);
+    else if (oneAtATime)
+      PostMessageW(form.Handle(), kFail, 0, 0);
   }
   return 0;
 }
@@ -237,6 +244,22 @@ int TraceProcess() {
   return 0;
 }
 
+// A thousand failures of four kinds, each in its own place and each continued, showing nothing; the lists
+// that take long to gather are left out of the reports.
+int FailAThousandTimes() {
+  std::shared_ptr<TIZESettings> settings = ReporterSettings();
+  settings->SetPropInt("GnShowCfg", static_cast<std::int32_t>(TZEShowSetting::ssNothing));
+  settings->SetPropStr("Plugins", u"");
+  settings->SetListThreads(false);
+  settings->SetAutoRestart(0);
+  settings->SetAutoClose(0);
+  int count = 0;
+  const std::function<void()> kinds[] = {[] { throw std::runtime_error("first kind"); },
+                                         [] { throw std::logic_error("second kind"); }, [] { *gNowhere = 1; },
+                                         [] { Out("quotient " + Number(static_cast<unsigned>(1 / gZero))); }};
+  return FailInHandler([&] { kinds[count++ % 4](); }, 1000, true);
+}
+
 int FailTenTimesShowingNothing() {
   std::shared_ptr<TIZESettings> settings = ReporterSettings();
   settings->SetAutoRestart(30);
@@ -255,8 +278,16 @@ void TestShow(TIZEException& exception, const std::string& action) {
       " setting=" + Number(static_cast<unsigned>(exception.Switches().ShowSetting)) + " bugreport=" +
       (exception.Switches().CreateBugReport ? "1" : "0") + " alone=" + (showing == 1 ? "1" : "0"));
   // Long enough for a second request to queue up behind this one if there is one.
-  Sleep(50);
+  if (action != "quiet")
+    Sleep(50);
   --gShowing;
+  if (action == "report") {
+    const std::string report = UnicodeToUtf8(exception.GetBugReport(true));
+    const TFileHandle file(CreateFileW((gOutputPath + L".report").c_str(), GENERIC_WRITE, 0, nullptr,
+                                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    WriteFile(file.Get(), report.data(), static_cast<DWORD>(report.size()), &written, nullptr);
+  }
   if (action == "restart") {
     Out("times " + std::to_string(ExceptionTimes().Entries()[0]));
     RestartApplication();
@@ -279,6 +310,8 @@ int Run(const std::string& kind) {
     return FailInTwoThreads();
   if (kind == "autorestart")
     return FailTenTimesShowingNothing();
+  if (kind == "thousand")
+    return FailAThousandTimes();
   if (kind == "trace")
     return TraceProcess();
   Out("unknown case " + kind);
@@ -310,6 +343,7 @@ int main() {
   wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
   if (count != 4)
     return 3;
+  gOutputPath = arguments[1];
   gOutput.Reset(CreateFileW(arguments[1], FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   const std::string kind = Narrow(arguments[2]);

@@ -8,112 +8,15 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "AnsiText.h"
-#include "Handles.h"
+#include "FailingRun.h"
 #include "MessagePump.h"
 #include "WinText.h"
 
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  const std::u16string unicode = Utf8ToUnicode(text);
-  return std::wstring(unicode.begin(), unicode.end());
-}
-
-std::wstring FailingProgram() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring program(path);
-  return program.substr(0, program.find_last_of(L"\\/") + 1) + L"report_failing.exe";
-}
-
-std::wstring WorkingDirectory() {
-  wchar_t path[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, path);
-  std::wstring directory = std::wstring(path) + L"ovanta report cases";
-  CreateDirectoryW(directory.c_str(), nullptr);
-  return directory;
-}
-
-struct TRun {
-  DWORD ExitCode = 0;
-  std::vector<std::string> Lines;
-  std::wstring CommandLine;
-  std::wstring Directory;
-  DWORD ProcessId = 0;
-
-  std::vector<std::string> Starting(const std::string& prefix) const {
-    std::vector<std::string> found;
-    for (const std::string& line : Lines)
-      if (line.rfind(prefix, 0) == 0)
-        found.push_back(line);
-    return found;
-  }
-  bool Has(const std::string& line) const {
-    return std::find(Lines.begin(), Lines.end(), line) != Lines.end();
-  }
-  std::string Text() const {
-    std::string text;
-    for (const std::string& line : Lines)
-      text += line + "\n";
-    return text;
-  }
-};
-
-std::vector<std::string> ReadLines(const std::wstring& path) {
-  std::vector<std::string> lines;
-  const TFileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file)
-    return lines;
-  std::string text;
-  char buffer[4096];
-  DWORD read = 0;
-  while (ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr) && read > 0)
-    text.append(buffer, read);
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);)
-    lines.push_back(line);
-  return lines;
-}
-
-// Runs the failing program to its end; `afterEnd` runs while the ended process is still held open.
-TRun RunFailing(const std::string& kind, const std::string& action,
-                const std::function<void(TRun&, HANDLE)>& afterEnd = nullptr) {
-  TRun run;
-  run.Directory = WorkingDirectory();
-  const std::wstring output = run.Directory + L"\\" + Wide(kind + "-" + action) + L".txt";
-  DeleteFileW(output.c_str());
-  run.CommandLine = L"\"" + FailingProgram() + L"\" \"" + output + L"\" " + Wide(kind) + L" " + Wide(action);
-  std::vector<wchar_t> commandLine(run.CommandLine.begin(), run.CommandLine.end());
-  commandLine.push_back(0);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION started{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, run.Directory.c_str(),
-                      &startup, &started)) {
-    ADD_FAILURE() << "cannot start the failing program: " << GetLastError();
-    return run;
-  }
-  const TKernelHandle process(started.hProcess);
-  const TKernelHandle thread(started.hThread);
-  run.ProcessId = started.dwProcessId;
-  {
-    const TWatchdog watchdog("the failing program");
-    WaitForSingleObject(process.Get(), INFINITE);
-  }
-  GetExitCodeProcess(process.Get(), &run.ExitCode);
-  run.Lines = ReadLines(output);
-  if (afterEnd) {
-    afterEnd(run, process.Get());
-    run.Lines = ReadLines(output);
-  }
-  return run;
-}
 
 // The thread ids the program wrote before failing, in order, for a role ("main", "worker", "raw").
 std::vector<std::string> FailingThreads(const TRun& run, const std::string& role) {
@@ -233,7 +136,7 @@ TEST(ReporterTest, CloseEndsTheProgramWithOne) {
 // can still read the old one's exit code.
 void WaitForRestartedInstance(TRun& run, HANDLE) {
   EXPECT_TRUE(PumpMessagesUntil([&] {
-    run.Lines = ReadLines(run.Directory + L"\\" + Wide("cpp-restart") + L".txt");
+    run.Lines = ReadLines(run.Output);
     return !run.Starting("restarted ").empty();
   }));
 }

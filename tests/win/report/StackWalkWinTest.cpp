@@ -21,7 +21,8 @@ __attribute__((noinline)) void Inner(TWalk& walk) {
   CONTEXT context{};
   context.ContextFlags = CONTEXT_FULL;
   RtlCaptureContext(&context);
-  walk.Walked = WalkStack(context, 64);
+  walk.Walked.resize(64);
+  walk.Walked.resize(WalkStack(context, walk.Walked));
   asm volatile("" ::: "memory");
 }
 
@@ -46,7 +47,8 @@ TEST(StackWalkWin, ReturnAddressesOfAKnownChainInOrder) {
   EXPECT_TRUE(memory.IsCode(walk.Walked[0])) << "the captured instruction";
   EXPECT_EQ(std::vector(walk.Walked.begin() + 1, walk.Walked.begin() + 4), walk.Expected);
   EXPECT_LE(walk.Walked.size(), 64u);
-  EXPECT_EQ(WalkStack(CONTEXT{}, 8).size(), 0u) << "a context without a stack gives nothing";
+  std::uint64_t none[8] = {};
+  EXPECT_EQ(WalkStack(CONTEXT{}, none), 0u) << "a context without a stack gives nothing";
 }
 
 TEST(StackWalkWin, StackTopAndCodeOfThisProcess) {

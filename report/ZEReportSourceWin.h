@@ -1,0 +1,49 @@
+#pragma once
+// What a bug report says of the process, as Windows gives it: the threads and their stacks, the processor
+// state of the fault, the failing function's code and the plug-in lists.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "OsExceptions.h"
+#include "ZEException.h"
+#include "ZEReportBuilder.h"
+
+// A code address in the terms of a call-stack line: its module and, inside this program's own code, its
+// function, source file and line. A return address is looked up one byte earlier, in the call it returns
+// from.
+TZEStackLine DescribeCodeAddress(std::uint64_t address, bool returnAddress);
+
+// The stack of a faulting thread as the fault left it, for the exception object (installed at start-up).
+TFaultStack CaptureFaultStack(const CONTEXT& context);
+
+// The facts for one exception; it must outlive the completion of the report.
+class TZEReportSourceWin final : public IZEReportSource {
+ public:
+  explicit TZEReportSourceWin(const TZEExceptionValues& values);
+
+  std::vector<TZEStackLine> CrashedThreadStack() override;
+  std::vector<TZEStackLine> ThreadStack(std::uint32_t threadId) override;
+  TZEStackLine ExceptionLocation() override;
+  std::optional<TZERegisters> Registers() override;
+  std::optional<TZEStackBytes> StackBytes() override;
+  std::u16string Disassembly(int limitDisAsm) override;
+  std::u16string PluginText(const std::u16string& name) override;
+
+  bool HasContext() const { return FContext.has_value(); }
+
+ private:
+  std::uint64_t FaultAddress() const;
+
+  const TZEExceptionValues& FValues;
+  std::optional<CONTEXT> FContext;
+  // Of a fault: its stack before the exception unwound it.
+  TFaultStack FFaultStack;
+};
+
+// What the report of `exception` holds: its threads (the handling thread `handlingThreadId` and the calling
+// one are left out), its inner exceptions, its plug-ins and its optional sections, by its settings.
+TZEReportPlan PlanReport(const TIZEException& exception, const TZEReportSourceWin& source,
+                         DWORD handlingThreadId);
