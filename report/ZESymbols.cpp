@@ -33,7 +33,7 @@ class TRowReader {
 
   bool AtEnd() const { return FPos == FRows.size(); }
 
-  // The next row into `address` (offset in the function), `unit` and `line`; false on a malformed row.
+  // The next row into `offset` (in the function), `unit` and `line`; false on a malformed row.
   bool Next(std::uint64_t& offset, std::uint32_t& unit, std::int64_t& line) {
     std::uint64_t head = 0;
     if (!Unsigned(head))
@@ -218,6 +218,7 @@ std::optional<TZESymbol> TZESymbols::Find(std::uint64_t rva) const {
   symbol.Function = String(FunctionField(index, kName));
   symbol.Unit = UnitName(unit);
   symbol.Line = static_cast<int>(line);
+  symbol.FunctionUnit = UnitName(FunctionField(index, kUnit));
   symbol.FunctionLine = static_cast<int>(FunctionField(index, kFirstLine));
   return symbol;
 }
@@ -239,6 +240,6 @@ bool AddSymbolInfo(TZEStackLine& line, const TZESymbols& symbols, std::uint64_t 
   line.Function = symbol->Function;
   line.Unit = symbol->Unit;
   line.Line = symbol->Line;
-  line.FunctionLine = symbol->FunctionLine;
+  line.FunctionLine = symbol->Unit == symbol->FunctionUnit ? symbol->FunctionLine : 0;
   return true;
 }

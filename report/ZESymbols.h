@@ -15,9 +15,10 @@
 struct TZESymbol {
   std::uint64_t FunctionStart = 0;  // relative to the image base
   std::u16string Function;
-  std::u16string Unit;
-  int Line = 0;  // 0 when the function's code there has no line of the project's own
-  int FunctionLine = 0;
+  std::u16string Unit;  // of the line at the address
+  int Line = 0;         // in effect at the address (inlined library code counts to the line before it)
+  std::u16string FunctionUnit;
+  int FunctionLine = 0;  // the function's first line, in FunctionUnit
 };
 
 class TZESymbols {
@@ -53,6 +54,8 @@ class TZESymbols {
 enum class TZESymbolLookup { Exact, Return };
 
 // Fills function, its start, source file and lines of `line` when its address lies in the code that the
-// symbols describe in the module loaded at `moduleBase`; leaves it as it is otherwise. True when found.
+// symbols describe in the module loaded at `moduleBase`; leaves it as it is otherwise. True when found. The
+// function's first line is left 0 (unknown) when the address's line lies in another file than the function's
+// start (code inlined from a header of the project), where a line relative to it would mean nothing.
 bool AddSymbolInfo(TZEStackLine& line, const TZESymbols& symbols, std::uint64_t moduleBase,
                    TZESymbolLookup lookup);

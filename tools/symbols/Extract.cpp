@@ -209,7 +209,9 @@ TSymbolTable BuildSymbolTable(const TPeImage& image, const std::vector<TNmSymbol
     const std::uint64_t rva = symbol.Address - image.ImageBase;
     if (sectionOf(rva) == nullptr || std::string("TtWw").find(symbol.Type) == std::string::npos)
       continue;
-    starts.emplace(static_cast<std::uint32_t>(rva), names[i]);
+    // i686 names of C carry the underscore of that platform's convention, which c++filt leaves on.
+    const bool decorated = !image.Is64Bit && names[i] == symbol.Name && symbol.Name.starts_with("_");
+    starts.emplace(static_cast<std::uint32_t>(rva), decorated ? names[i].substr(1) : names[i]);
   }
 
   // Rows by address; of several at one address the first gives a function's first line, the last is in

@@ -78,7 +78,6 @@ class TResourceReader {
  public:
   TResourceReader(const TPeImage& image, const TPeSection& section)
       : FImage(image),
-        FSection(section),
         FBytes(std::span<const std::uint8_t>(image.Bytes)
                    .subspan(section.RawPointer, std::min(section.RawSize, section.VirtualSize))) {}
 
@@ -140,7 +139,6 @@ class TResourceReader {
 
  private:
   const TPeImage& FImage;
-  const TPeSection& FSection;
   std::span<const std::uint8_t> FBytes;
 };
 
@@ -269,6 +267,43 @@ std::uint32_t ImageChecksum(const std::vector<std::uint8_t>& bytes, std::size_t 
 bool IsDebugSection(const TPeSection& section) {
   return (section.Characteristics & kDiscardable) &&
          (section.Name.starts_with("/") || section.Name.starts_with(".debug"));
+}
+
+// A section name longer than 8 characters is "/" and its offset in the COFF string table, which follows the
+// symbol table; its end there, or 0 for a short name, and none when the table does not hold it.
+std::optional<std::size_t> LongNameEnd(const TPeImage& image, const TPeSection& section) {
+  if (!section.Name.starts_with("/"))
+    return 0;
+  const std::size_t fileHeader = image.OptionalHeader - 20;
+  const std::uint64_t table =
+      Get32(image.Bytes, fileHeader + 8) + std::uint64_t{Get32(image.Bytes, fileHeader + 12)} * 18;
+  std::size_t offset = 0;
+  for (const char c : section.Name.substr(1)) {
+    if (c < '0' || c > '9' || offset > 0xFFFFFF)
+      return std::nullopt;
+    offset = offset * 10 + static_cast<std::size_t>(c - '0');
+  }
+  if (Get32(image.Bytes, fileHeader + 8) == 0 || table + 4 > image.Bytes.size())
+    return std::nullopt;
+  const std::size_t size = std::min<std::uint64_t>(Get32(image.Bytes, table), image.Bytes.size() - table);
+  const auto first = image.Bytes.begin() + static_cast<std::ptrdiff_t>(table);
+  const auto end = std::find(first + static_cast<std::ptrdiff_t>(std::min(offset, size)),
+                             first + static_cast<std::ptrdiff_t>(size), 0);
+  if (offset < 4 || offset >= size || end == first + static_cast<std::ptrdiff_t>(size))
+    return std::nullopt;
+  return static_cast<std::size_t>(end - first) + 1;
+}
+
+// The section's name as tools show it, long names looked up.
+std::string FullSectionName(const TPeImage& image, const TPeSection& section) {
+  const std::optional<std::size_t> end = LongNameEnd(image, section);
+  if (!end || *end == 0)
+    return section.Name;
+  const std::size_t fileHeader = image.OptionalHeader - 20;
+  const std::size_t table =
+      Get32(image.Bytes, fileHeader + 8) + std::size_t{Get32(image.Bytes, fileHeader + 12)} * 18;
+  return std::string(
+      reinterpret_cast<const char*>(image.Bytes.data() + table + std::stoul(section.Name.substr(1))));
 }
 
 }  // namespace
@@ -428,8 +463,8 @@ std::optional<std::vector<std::uint8_t>> EmbedPeResource(const TPeImage& linked,
   const auto initialized = [](const TPeSection& s) -> std::int64_t {
     return (s.Characteristics & kInitializedData) ? s.RawSize : 0;
   };
-  for (std::size_t i = resourceIndex; i < linked.Sections.size(); ++i)
-    initializedData -= initialized(linked.Sections[i]);
+  // The linker counts the loaded sections only, so the debug sections leave the sum as it is.
+  initializedData -= initialized(*resources) + (reloc != nullptr ? initialized(*reloc) : 0);
 
   const auto putSection = [&out, &linked](std::size_t index, const TPeSection& section) {
     const std::size_t at = linked.SectionTable + index * kSectionHeaderSize;
@@ -460,10 +495,34 @@ std::optional<std::vector<std::uint8_t>> EmbedPeResource(const TPeImage& linked,
     std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(linked.SectionTable + i * kSectionHeaderSize),
                 kSectionHeaderSize, 0);
 
+  // No symbols; but sections kept under a long name (".eh_frame" of i686 programs) need the start of the
+  // string table that holds it, where the linker put the section names.
+  std::size_t names = 0;
+  for (std::size_t i = 0; i < linked.Sections.size(); ++i) {
+    const TPeSection& section = linked.Sections[i];
+    if (i > resourceIndex && &section != reloc)
+      continue;
+    const std::optional<std::size_t> end = LongNameEnd(linked, section);
+    if (!end) {
+      error = "the long name of section " + section.Name + " is not in the string table";
+      return std::nullopt;
+    }
+    names = std::max(names, *end);
+  }
   const std::size_t fileHeader = linked.OptionalHeader - 20;
   Put16(out, fileHeader + 2, static_cast<std::uint32_t>(sectionCount));
-  Put32(out, fileHeader + 8, 0);   // no symbol table
-  Put32(out, fileHeader + 12, 0);  // no symbols
+  Put32(out, fileHeader + 12, 0);
+  if (names == 0) {
+    Put32(out, fileHeader + 8, 0);
+  } else {
+    const std::size_t table =
+        Get32(linked.Bytes, fileHeader + 8) + std::size_t{Get32(linked.Bytes, fileHeader + 12)} * 18;
+    Put32(out, fileHeader + 8, static_cast<std::uint32_t>(out.size()));
+    const std::size_t at = out.size();
+    out.insert(out.end(), linked.Bytes.begin() + static_cast<std::ptrdiff_t>(table),
+               linked.Bytes.begin() + static_cast<std::ptrdiff_t>(table + names));
+    Put32(out, at, static_cast<std::uint32_t>(names));
+  }
   Put32(out, linked.OptionalHeader + 8,
         static_cast<std::uint32_t>(Get32(linked.Bytes, linked.OptionalHeader + 8) + initializedData));
   Put32(out, linked.OptionalHeader + 56, AlignUp(imageEnd, linked.SectionAlignment));
@@ -495,8 +554,9 @@ bool VerifyPeEmbedding(const TPeImage& linked, const TPeImage& shipped, std::uin
   for (std::size_t i = 0; i < resourceIndex; ++i) {
     const TPeSection& a = linked.Sections[i];
     const TPeSection& b = shipped.Sections[i];
-    if (a.Name != b.Name || a.VirtualAddress != b.VirtualAddress || a.VirtualSize != b.VirtualSize ||
-        a.RawSize != b.RawSize || a.RawPointer != b.RawPointer || a.Characteristics != b.Characteristics ||
+    if (a.Name != b.Name || FullSectionName(linked, a) != FullSectionName(shipped, b) ||
+        a.VirtualAddress != b.VirtualAddress || a.VirtualSize != b.VirtualSize || a.RawSize != b.RawSize ||
+        a.RawPointer != b.RawPointer || a.Characteristics != b.Characteristics ||
         !std::equal(linked.Bytes.begin() + a.RawPointer, linked.Bytes.begin() + a.RawPointer + a.RawSize,
                     shipped.Bytes.begin() + b.RawPointer))
       return fail("section " + a.Name + " moved or changed");

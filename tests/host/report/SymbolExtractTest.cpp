@@ -127,4 +127,18 @@ TEST(SymbolExtract, KeepsTheProjectsOwnFunctionsAndTheirOwnLines) {
   EXPECT_EQ(set.FirstLine, 120);
 }
 
+TEST(SymbolExtract, NamesOfCOnI686LoseTheirDecoration) {
+  TPeImage image;
+  image.ImageBase = 0x400000;
+  image.Sections = {{".text", 0x20, 0x1000, 0x200, 0x400, kPeSectionCode | kPeSectionExecute}};
+  const std::vector<TNmSymbol> symbols = {{0x401000, 'T', "_WinMain@16"}, {0x401010, 't', "__ZN4TLib3GetEv"}};
+  const std::vector<std::string> names = {"_WinMain@16", "TLib::Get"};  // as c++filt gives them
+  const std::vector<TLineRow> rows = {{0x401000, "/src/app/Main.cpp", 9}, {0x401010, "/src/app/Lib.h", 3}};
+  const TSymbolTable table = BuildSymbolTable(image, symbols, names, rows, {std::filesystem::path("/src")});
+  EXPECT_FALSE(table.Is64Bit);
+  ASSERT_EQ(table.Functions.size(), 2u);
+  EXPECT_EQ(table.Functions[0].Name, "WinMain");
+  EXPECT_EQ(table.Functions[1].Name, "TLib.Get");
+}
+
 }  // namespace

@@ -82,16 +82,21 @@ TEST(Symbols, ReturnAddressNamesTheCallsLineAndExactAddressItsOwn) {
     std::uint64_t Address;
     TZESymbolLookup Lookup;
     bool Found;
+    const char16_t* Unit;
     int Line;
+    int FunctionLine;
   };
   const TCase cases[] = {
-      {kBase + 0x1010, TZESymbolLookup::Return, true, 11},  // a call ending where line 12 begins
-      {kBase + 0x1010, TZESymbolLookup::Exact, true, 12},
-      {kBase + 0x1040, TZESymbolLookup::Return, true, 14},  // a call that is the function's last instruction
-      {kBase + 0x1040, TZESymbolLookup::Exact, false, 0},
-      {kBase + 0x1000, TZESymbolLookup::Return, false, 0},  // the byte before lies outside
-      {kBase, TZESymbolLookup::Return, false, 0},
-      {0x1010, TZESymbolLookup::Exact, false, 0},  // below the module
+      {kBase + 0x1010, TZESymbolLookup::Return, true, u"app/Main.cpp", 11,
+       10},  // a call ending where line 12 begins
+      {kBase + 0x1010, TZESymbolLookup::Exact, true, u"app/Main.cpp", 12, 10},
+      {kBase + 0x1040, TZESymbolLookup::Return, true, u"app/Main.cpp", 14,
+       10},                                                                   // a call that ends the function
+      {kBase + 0x1028, TZESymbolLookup::Exact, true, u"report/Lib.h", 5, 0},  // no first line in another file
+      {kBase + 0x1040, TZESymbolLookup::Exact, false, u"", 0, 0},
+      {kBase + 0x1000, TZESymbolLookup::Return, false, u"", 0, 0},  // the byte before lies outside
+      {kBase, TZESymbolLookup::Return, false, u"", 0, 0},
+      {0x1010, TZESymbolLookup::Exact, false, u"", 0, 0},  // below the module
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "address 0x" << std::hex << c.Address << " "
@@ -103,16 +108,10 @@ TEST(Symbols, ReturnAddressNamesTheCallsLineAndExactAddressItsOwn) {
     EXPECT_EQ(line.Address, c.Address);
     EXPECT_EQ(line.Module, u"Ovanta.exe");
     EXPECT_EQ(line.Line, c.Line);
-    if (c.Found) {
-      EXPECT_EQ(line.FunctionStart, kBase + 0x1000);
-      EXPECT_EQ(line.Function, u"Main");
-      EXPECT_EQ(line.Unit, u"app/Main.cpp");
-      EXPECT_EQ(line.FunctionLine, 10);
-    } else {
-      EXPECT_FALSE(line.FunctionStart.has_value());
-      EXPECT_TRUE(line.Function.empty());
-      EXPECT_TRUE(line.Unit.empty());
-    }
+    EXPECT_EQ(line.Unit, c.Unit);
+    EXPECT_EQ(line.FunctionLine, c.FunctionLine);
+    EXPECT_EQ(line.Function, c.Found ? u"Main" : u"");
+    EXPECT_EQ(line.FunctionStart, c.Found ? std::optional<std::uint64_t>(kBase + 0x1000) : std::nullopt);
   }
 }
 
