@@ -6,6 +6,9 @@ endif()
 # Access violations become C++ exceptions through a vectored handler: the faulting instruction must be able to
 # throw.
 add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-fnon-call-exceptions>)
+# Line tables (no variables, no types): the build turns them into the program's own symbol data for the bug
+# report's call stacks (cmake/Symbols.cmake); the shipped program carries no debug sections.
+add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-g1>)
 # One self-contained executable: the C and C++ run-times and winpthreads are linked in.
 add_link_options(-static -static-libgcc -static-libstdc++)
 if(OVANTA_FLAVOUR STREQUAL "win32")

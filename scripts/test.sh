@@ -113,6 +113,7 @@ run_fuzz fuzz-html tests/fuzz/html/run-html-fuzz.sh 30
 run_fuzz fuzz-edit tests/fuzz/edit/run-edit-fuzz.sh 30
 run_fuzz fuzz-report tests/fuzz/report/run-report-fuzz.sh 20
 run_fuzz fuzz-disasm tests/fuzz/report/run-disasm-fuzz.sh 20
+run_fuzz fuzz-symbols tests/fuzz/report/run-symbols-fuzz.sh 20
 
 cleanup
 echo
