@@ -12,6 +12,7 @@
 #include "ZEReportListsWin.h"
 #include "ZEReporter.h"
 #include "ZEStackWalkWin.h"
+#include "ZESymbolsWin.h"
 #include "ZEThreadNames.h"
 
 namespace {
@@ -159,6 +160,18 @@ std::vector<std::u16string> LaterPlugins(const TIZEException& exception) {
   return names;
 }
 
+// The source lines of the program's own code.
+class TProgramLines final : public IZELineLookup {
+ public:
+  std::optional<int> LineAt(std::uint64_t address) const override {
+    TZEStackLine line;
+    line.Address = address;
+    if (!AddSymbolInfo(line, ProgramSymbols(), ProgramBase(), TZESymbolLookup::Exact) || line.Line == 0)
+      return std::nullopt;
+    return line.Line;
+  }
+};
+
 }  // namespace
 
 TFaultStack CaptureFaultStack(const CONTEXT& context) {
@@ -188,6 +201,9 @@ TZEStackLine DescribeCodeAddress(std::uint64_t address, bool returnAddress) {
   wchar_t path[MAX_PATH] = {};
   if (GetModuleFileNameW(module, path, MAX_PATH) > 0)
     line.Module = std::u16string(FileNameOf(FromWide(path)));
+  if (module == GetModuleHandleW(nullptr))
+    AddSymbolInfo(line, ProgramSymbols(), ProgramBase(),
+                  returnAddress ? TZESymbolLookup::Return : TZESymbolLookup::Exact);
   return line;
 }
 
@@ -251,6 +267,12 @@ std::u16string TZEReportSourceWin::Disassembly(int limitDisAsm) {
     end = imageBase + entry->EndAddress;
   }
 #endif
+  if (end == 0) {
+    // Without unwind data the symbol data still knows where a function of the program starts.
+    const TZEStackLine line = DescribeCodeAddress(inFunction, false);
+    if (line.FunctionStart)
+      start = *line.FunctionStart;
+  }
   const bool endKnown = end > start;
   std::uint64_t length = std::min(endKnown ? end - start : kUnknownFunctionLength, kLongestFunction);
   std::vector<std::uint8_t> code(length);
@@ -264,8 +286,9 @@ std::u16string TZEReportSourceWin::Disassembly(int limitDisAsm) {
   function.Code = code;
   function.EndKnown = endKnown && length == end - start;
   function.Name = DescribeCodeAddress(start, false).Function;
+  const TProgramLines lines;
   return DisassemblyListing(function, address, sizeof(void*) == 8 ? TZECpuMode::X64 : TZECpuMode::X86,
-                            limitDisAsm, nullptr);
+                            limitDisAsm, &lines);
 }
 
 std::u16string TZEReportSourceWin::PluginText(const std::u16string& name) {

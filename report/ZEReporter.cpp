@@ -22,6 +22,7 @@
 #include "ZEReportJobWin.h"
 #include "ZEReportSourceWin.h"
 #include "ZESettingsWin.h"
+#include "ZESymbolsWin.h"
 #include "ZESystemWin.h"
 #include "ZETempDir.h"
 #include "ZEThreadNames.h"
@@ -311,6 +312,8 @@ bool StartExceptionReporter() {
       if (reporter.Thread) {
         SetThreadPriority(reporter.Thread.Get(), THREAD_PRIORITY_HIGHEST);
         reporter.ThreadId = id;
+        // Read now: a report made when memory has run out could not read them.
+        ProgramSymbols();
         SetFaultStackCapture(&CaptureFaultStack);
         InstallInterceptionPoints();
         reporter.Running = true;

@@ -249,14 +249,18 @@ TSymbolTable BuildSymbolTable(const TPeImage& image, const std::vector<TNmSymbol
                                   : sectionOf(start)->second;
     auto row = std::lower_bound(sorted.begin(), sorted.end(), start,
                                 [](const TRow& r, std::uint32_t rva) { return r.Rva < rva; });
-    if (row == sorted.end() || row->Rva != start || row->Unit.empty() || row->Line <= 0)
+    // A function of the library that our code was inlined into (a std::function invoker around a lambda)
+    // counts as ours from its first line of our code on: the lines there are what a report must name.
+    const auto own = std::find_if(
+        row, sorted.end(), [end](const TRow& r) { return r.Rva >= end || (!r.Unit.empty() && r.Line > 0); });
+    if (own == sorted.end() || own->Rva >= end)
       continue;
     TSymbolFunction function;
     function.Start = start;
     function.Size = end - start;
     function.Name = ReportName(symbol->second);
-    function.Unit = unitIndex(row->Unit);
-    function.FirstLine = row->Line;
+    function.Unit = unitIndex(own->Unit);
+    function.FirstLine = own->Line;
     for (; row != sorted.end() && row->Rva < end; ++row) {
       if (row->Unit.empty() || row->Line <= 0)
         continue;

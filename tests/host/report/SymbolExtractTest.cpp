@@ -60,6 +60,12 @@ Lib.h                                        120         0x140001030            
 /usr/include/c++/bits/stl_vector.h:
 stl_vector.h                                  99         0x140001040               x
 stl_vector.h                                 100         0x140001044               x
+
+/usr/include/c++/bits/std_function.h:
+std_function.h                               288         0x140001050               x
+
+/src/app/Main.cpp:
+Main.cpp                                      89         0x140001058       1       x
 )";
 
 TEST(SymbolExtract, ReadsRowsWithTheirWholePaths) {
@@ -73,6 +79,8 @@ TEST(SymbolExtract, ReadsRowsWithTheirWholePaths) {
       {0x140001030, "/src/app/Lib.h", 120},
       {0x140001040, "/usr/include/c++/bits/stl_vector.h", 99},
       {0x140001044, "/usr/include/c++/bits/stl_vector.h", 100},
+      {0x140001050, "/usr/include/c++/bits/std_function.h", 288},
+      {0x140001058, "/src/app/Main.cpp", 89},
   };
   ASSERT_EQ(rows.size(), expected.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -89,19 +97,28 @@ TEST(SymbolExtract, KeepsTheProjectsOwnFunctionsAndTheirOwnLines) {
   image.Sections = {{".text", 0x60, 0x1000, 0x200, 0x400, kPeSectionCode | kPeSectionExecute},
                     {".data", 0x100, 0x2000, 0x200, 0x600, 0x40}};
   const std::vector<TNmSymbol> symbols = {
-      {0x140001000, 't', "_ZN4TLib3GetEv"},  {0x140001010, 'T', "_Z4Mainv"},
-      {0x140001010, 'T', "_Z5AliasV"},       {0x140001030, 't', ".text$_Z4Mainv"},
-      {0x140001030, 't', "_ZN4TLib3SetEv"},  {0x140001040, 'T', "_ZNSt6vectorIiE9push_backEv"},
+      {0x140001000, 't', "_ZN4TLib3GetEv"},
+      {0x140001010, 'T', "_Z4Mainv"},
+      {0x140001010, 'T', "_Z5AliasV"},
+      {0x140001030, 't', ".text$_Z4Mainv"},
+      {0x140001030, 't', "_ZN4TLib3SetEv"},
+      {0x140001040, 'T', "_ZNSt6vectorIiE9push_backEv"},
+      {0x140001050, 't', "_ZNSt17_Function_handler9_M_invokeEv"},
       {0x140002000, 'D', "_ZN4TLib5countE"},
   };
-  const std::vector<std::string> names = {"TLib::Get",      "Main",      "Alias",
-                                          ".text$_Z4Mainv", "TLib::Set", "std::vector<int>::push_back",
+  const std::vector<std::string> names = {"TLib::Get",
+                                          "Main",
+                                          "Alias",
+                                          ".text$_Z4Mainv",
+                                          "TLib::Set",
+                                          "std::vector<int>::push_back",
+                                          "std::_Function_handler::_M_invoke",
                                           "TLib::count"};
   const TSymbolTable table = BuildSymbolTable(image, symbols, names, ParseDecodedLines(kDecodedLines),
                                               {std::filesystem::path("/src")});
 
   EXPECT_TRUE(table.Is64Bit);
-  ASSERT_EQ(table.Functions.size(), 3u);  // the library's push_back and the data are left out
+  ASSERT_EQ(table.Functions.size(), 4u);  // the library's push_back and the data are left out
   const TSymbolFunction& get = table.Functions[0];
   EXPECT_EQ(get.Name, "TLib.Get");
   EXPECT_EQ(get.Start, 0x1000u);
@@ -125,6 +142,15 @@ TEST(SymbolExtract, KeepsTheProjectsOwnFunctionsAndTheirOwnLines) {
   EXPECT_EQ(set.Name, "TLib.Set");
   EXPECT_EQ(set.Size, 0x10u);
   EXPECT_EQ(set.FirstLine, 120);
+
+  // A library function with our code inlined into it (a lambda called through std::function) is ours from
+  // the first line of our code on.
+  const TSymbolFunction& invoke = table.Functions[3];
+  EXPECT_EQ(invoke.Start, 0x1050u);
+  EXPECT_EQ(table.Units.at(invoke.Unit), "app/Main.cpp");
+  EXPECT_EQ(invoke.FirstLine, 89);
+  ASSERT_EQ(invoke.Rows.size(), 1u);
+  EXPECT_EQ(invoke.Rows[0].Rva, 0x1058u);
 }
 
 TEST(SymbolExtract, NamesOfCOnI686LoseTheirDecoration) {

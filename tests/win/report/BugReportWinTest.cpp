@@ -133,6 +133,8 @@ TEST(BugReportWin, AnAccessViolationInTheMainThread) {
   EXPECT_TRUE(std::regex_search(
       stack[0], std::regex("^[0-9a-f]{" + std::to_string(digits) + "} .*report_failing\\.exe")))
       << stack[0];
+  EXPECT_NE(stack[0].find(" tests/win/report/FailingProgram.cpp "), std::string::npos)
+      << "the program's own code is named by its symbol data";
   const std::string faultAddress = stack[0].substr(0, static_cast<std::size_t>(digits));
   const std::vector<std::string>& registers = report.Find("cpu registers:")->Lines;
   ASSERT_EQ(registers.size(), 9u);
@@ -168,7 +170,7 @@ TEST(BugReportWin, AWorkerThreadsFailureListsItsThreadThenTheMainThread) {
   const std::string& main = report.Sections[1].Name;
   EXPECT_EQ(stack[stack.size() - 2], ">> created by " + main.substr(0, main.find(':')) + " at:")
       << "the last line is where the main thread started the worker";
-  EXPECT_NE(stack.back().find("report_failing.exe"), std::string::npos);
+  EXPECT_NE(stack.back().find(" tests/win/report/FailingProgram.cpp "), std::string::npos);
 }
 
 }  // namespace
