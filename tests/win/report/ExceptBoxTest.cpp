@@ -1,0 +1,529 @@
+// The exception box as a user meets it: shown for a report that the test controls, in a thread of its own as
+// the reporter's exception-handling thread runs it, and driven with real keyboard and mouse input.
+// Screenshots of the box and of the report view go to the build's screenshots directory.
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "AnsiText.h"
+#include "Handles.h"
+#include "MessagePump.h"
+#include "WinText.h"
+#include "ZEExceptBox.h"
+#include "ZEReportText.h"
+#include "ZESettingsWin.h"
+
+namespace {
+
+class TFakeReport final : public IZEBoxReport {
+ public:
+  std::vector<TZEReportItem> Header() const override {
+    const std::lock_guard lock(FLock);
+    return FHeader;
+  }
+  std::vector<TZEReportItem> Sections() const override {
+    const std::lock_guard lock(FLock);
+    return FSections;
+  }
+  std::u16string Text() const override {
+    const std::lock_guard lock(FLock);
+    std::vector<TIZEFields::TItem> header;
+    std::vector<TIZEFields::TItem> sections;
+    for (const TZEReportItem& item : FHeader)
+      header.push_back({item.Name, item.Value});
+    for (const TZEReportItem& item : FSections)
+      sections.push_back({item.Name, item.Value});
+    return ComposeBugReport(header, sections);
+  }
+  bool Complete() const override { return false; }
+  void SetBoxWindow(std::uintptr_t window) override { FWindow = window; }
+
+  HWND Window() const { return reinterpret_cast<HWND>(FWindow.load()); }
+  void SetSection(const std::u16string& name, const std::u16string& value) {
+    {
+      const std::lock_guard lock(FLock);
+      bool found = false;
+      for (TZEReportItem& item : FSections)
+        if (item.Name == name) {
+          item.Value = value;
+          found = true;
+        }
+      if (!found)
+        FSections.push_back({name, value});
+    }
+    PostReportChanged(Window());
+  }
+
+ private:
+  mutable std::mutex FLock;
+  std::vector<TZEReportItem> FHeader = {{u"date/time", u"2026-12-13, 16:00:00, 5ms"},
+                                        {u"computer name", u"TESTBOX"},
+                                        {u"operating system", u"Windows 10 x64 build 19045"},
+                                        {u"exception class", u"EAccessViolation"},
+                                        {u"exception message", u"Access violation."}};
+  std::vector<TZEReportItem> FSections = {
+      {u"main thread ($1a4)",
+       u"00401234 +004 Ovanta.exe UnitOvanta 120 +3 TForm1.Button1Click\r\n"
+       u"00402000 +010 Ovanta.exe Forms      800 +9 TApplication.Run"},
+      {u"thread $2b8", u">> stack not accessible"},
+      {u"modules",
+       u"00400000 Ovanta.exe    1.0.0.0      C:\\Program Files\\Ovanta\r\n"
+       u"7b000000 kernel32.dll 10.0.19041.1 C:\\windows\\system32"},
+      {u"processes", u">> will be calculated soon"},
+      {u"hardware", u"+ Display adapters\r\n  - Wine display"},
+      {u"cpu registers", u"eax = 00000000\r\nebx = 7ffde000"},
+      {u"stack dump", u"0012ff00  00 01 02 03 04 05 06 07 - 08 09 0a 0b 0c 0d 0e 0f  ................"},
+      {u"disassembling",
+       u"public TForm1.Button1Click\r\n00401230      push ebp\r\n00401234   >  mov eax, [0]"}};
+  std::atomic<std::uintptr_t> FWindow{0};
+};
+
+constexpr wchar_t kMessage[] =
+    L"Access violation at address 00401234 in module 'Ovanta.exe'. Read of address 00000000";
+
+std::shared_ptr<TIZEException> MakeException(bool canContinue,
+                                             TZEShowSetting show = TZEShowSetting::ssFullBox) {
+  auto exception = TIZEException::Create(CreateMainSettings(), u"EAccessViolation", FromWide(kMessage));
+  TZEExceptionValues values;
+  values.CanContinue = canContinue;
+  exception->SetValues(values);
+  TZEExceptSwitches switches;
+  switches.ShowSetting = show;
+  exception->SetSwitches(switches);
+  return exception;
+}
+
+// What the hooks were asked to do.
+struct TActions {
+  std::atomic<int> Restarts{0};
+  std::atomic<int> Closes{0};
+  std::atomic<int> Saves{0};
+  std::atomic<HWND> SaveParent{nullptr};
+};
+
+// The box in a thread of its own, as the reporter runs it.
+class TShownBox {
+ public:
+  TShownBox(std::shared_ptr<TIZEException> exception, TFakeReport& report)
+      : FException(std::move(exception)), FReport(report) {
+    TZEBoxHooks hooks;
+    hooks.Restart = [this](TIZEException&) { ++Actions.Restarts; };
+    hooks.Close = [this](TIZEException&) { ++Actions.Closes; };
+    hooks.SaveBugReport = [this](TIZEException&, HWND box) {
+      Actions.SaveParent = box;
+      ++Actions.Saves;
+    };
+    SetExceptionBoxHooks(std::move(hooks));
+    FThread.Reset(CreateThread(nullptr, 0, &TShownBox::Run, this, 0, &FThreadId));
+  }
+  ~TShownBox() {
+    if (!Ended()) {
+      PostThreadMessageW(FThreadId, WM_QUIT, 0, 0);
+      WaitForSingleObject(FThread.Get(), 5000);
+    }
+    SetExceptionBoxHooks({});
+  }
+  TShownBox(const TShownBox&) = delete;
+  TShownBox& operator=(const TShownBox&) = delete;
+
+  bool Ended() const { return WaitForSingleObject(FThread.Get(), 0) == WAIT_OBJECT_0; }
+  bool WaitEnded() {
+    return PumpMessagesUntil([&] { return Ended(); });
+  }
+  // The box's window once it is shown and has the keyboard focus on one of its buttons.
+  HWND WaitWindow(HWND other = nullptr) {
+    HWND window = nullptr;
+    PumpMessagesUntil([&] {
+      window = FindWindowW(L"zefExceptWndClass", nullptr);
+      return window && window != other && IsWindowVisible(window) && Focus() && IsChild(window, Focus());
+    });
+    return window;
+  }
+  HWND Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(FThreadId, &info) ? info.hwndFocus : nullptr;
+  }
+  TActions Actions;
+
+ private:
+  static DWORD WINAPI Run(LPVOID parameter) {
+    auto* self = static_cast<TShownBox*>(parameter);
+    ShowExceptionBox(*self->FException, self->FReport);
+    return 0;
+  }
+  std::shared_ptr<TIZEException> FException;
+  TFakeReport& FReport;
+  TKernelHandle FThread;
+  DWORD FThreadId = 0;
+};
+
+std::u16string TextOf(HWND window) {
+  wchar_t text[4096] = {};
+  GetWindowTextW(window, text, 4096);
+  return FromWide(text);
+}
+
+struct TChild {
+  HWND Window;
+  std::u16string Class;
+  std::u16string Text;
+  RECT Rect;  // in the box's client area
+};
+
+std::vector<TChild> Children(HWND box) {
+  std::vector<TChild> children;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[64] = {};
+    GetClassNameW(child, name, 64);
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&rect), 2);
+    children.push_back({child, FromWide(name), TextOf(child), rect});
+  }
+  return children;
+}
+
+const TChild* Find(const std::vector<TChild>& children, const std::u16string& text) {
+  for (const TChild& child : children)
+    if (child.Text == text)
+      return &child;
+  return nullptr;
+}
+
+void Keys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (const WORD key : keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    inputs.push_back(input);
+  }
+  for (auto key = keys.end(); key != keys.begin();) {
+    --key;
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = *key;
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(input);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  PumpMessagesFor(100);
+}
+
+void Click(HWND window, int x, int y) {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  SetCursorPos(point.x, point.y);
+  INPUT inputs[2] = {};
+  inputs[0].type = inputs[1].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, inputs, sizeof(INPUT));
+  PumpMessagesFor(100);
+}
+
+void ClickCentre(HWND window) {
+  RECT rect{};
+  GetClientRect(window, &rect);
+  Click(window, rect.right / 2, rect.bottom / 2);
+}
+
+std::u16string Clipboard() {
+  std::u16string text;
+  const TOpenClipboard clipboard(nullptr);
+  if (!clipboard)
+    return text;
+  const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  const TGlobalLock locked(data);
+  if (locked.Data())
+    text = static_cast<const char16_t*>(locked.Data());
+  return text;
+}
+
+void EmptyTheClipboard() {
+  const TOpenClipboard clipboard(nullptr);
+  EmptyClipboard();
+}
+
+// The window as it painted itself, as a BMP in the build's screenshots directory.
+void Screenshot(HWND window, const char* name) {
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpMessagesFor(300);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  const TWindowDC screen(nullptr);
+  const TMemoryDC memory(CreateCompatibleDC(screen.Get()));
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const TBitmapHandle bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  ASSERT_TRUE(bitmap && bits);
+  {
+    // What the window and its children painted, read from the window itself rather than from the screen,
+    // where a window that has just changed may not have arrived yet.
+    const TWholeWindowDC source(window);
+    const TSelectedObject selected(memory.Get(), bitmap.Get());
+    BitBlt(memory.Get(), 0, 0, width, height, source.Get(), 0, 0, SRCCOPY);
+  }
+  GdiFlush();
+  // The directory is named relative to this program's.
+  char self[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  std::string directory(self);
+  directory.erase(directory.find_last_of("\\/") + 1);
+  directory += OVANTA_SCREENSHOTS;
+  CreateDirectoryA(directory.c_str(), nullptr);
+  const std::string path = directory + "/" + name;
+  FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr) << path;
+  const DWORD size = 4u * width * height;
+  BITMAPFILEHEADER head{0x4D42,
+                        static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
+                        sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+  std::fwrite(&head, sizeof head, 1, file);
+  std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file);
+  std::fwrite(bits, size, 1, file);
+  std::fclose(file);
+}
+
+TEST(ExceptionBox, ProgramsBoxOffersItsFiveButtonsAndCopiesTheMessageAndEscapeContinues) {
+  TWatchdog watchdog("the exception box");
+  TFakeReport report;
+  TShownBox shown(MakeException(true), report);
+  const HWND box = shown.WaitWindow();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(report.Window(), box);
+  const LONG style = GetWindowLongW(box, GWL_STYLE);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  EXPECT_TRUE(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(GetMenuState(GetSystemMenu(box, FALSE), SC_SIZE, MF_BYCOMMAND), static_cast<UINT>(-1));
+  EXPECT_EQ(GetMenuState(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND) & MF_DISABLED, 0u);
+  EXPECT_EQ(TextOf(box), u"report_box_win.exe");
+
+  const std::vector<TChild> children = Children(box);
+  const TChild* text = Find(children, u"An error occurred in the application.");
+  const TChild* save = Find(children, u"save bug report");
+  const TChild* show = Find(children, u"show bug report");
+  const TChild* cont = Find(children, u"continue application");
+  const TChild* restart = Find(children, u"restart application");
+  const TChild* close = Find(children, u"close application");
+  ASSERT_TRUE(text && save && show && cont && restart && close);
+  EXPECT_FALSE(Find(children, u"send bug report"));
+  EXPECT_FALSE(Find(children, u"print bug report"));
+  // Save and show at the left of the bottom row; continue, restart, close stacked at the right, close in the
+  // bottom row; every button 22 high.
+  EXPECT_EQ(save->Rect.top, show->Rect.top);
+  EXPECT_LT(save->Rect.right, show->Rect.left);
+  EXPECT_EQ(close->Rect.top, save->Rect.top);
+  EXPECT_EQ(cont->Rect.left, restart->Rect.left);
+  EXPECT_EQ(restart->Rect.left, close->Rect.left);
+  EXPECT_EQ(restart->Rect.top - cont->Rect.top, 26);
+  EXPECT_EQ(close->Rect.top - restart->Rect.top, 26);
+  EXPECT_GT(cont->Rect.left, show->Rect.right);
+  EXPECT_EQ(close->Rect.bottom - close->Rect.top, 22);
+  EXPECT_GE(text->Rect.left, 51);  // beside the icon
+  EXPECT_TRUE(IsWindowEnabled(cont->Window));
+  EXPECT_EQ(shown.Focus(), save->Window);
+  Screenshot(box, "exception-box.bmp");
+
+  EmptyTheClipboard();
+  Keys({VK_CONTROL, 'C'});
+  EXPECT_TRUE(PumpMessagesUntil([] { return Clipboard() == FromWide(kMessage); }))
+      << UnicodeToUtf8(Clipboard());
+
+  // Tab moves the focus on, as in a dialog.
+  Keys({VK_TAB});
+  EXPECT_EQ(shown.Focus(), show->Window);
+
+  Keys({VK_ESCAPE});
+  ASSERT_TRUE(shown.WaitEnded());
+  EXPECT_FALSE(IsWindow(box));
+  EXPECT_EQ(shown.Actions.Closes, 0);
+  EXPECT_EQ(shown.Actions.Restarts, 0);
+}
+
+TEST(ExceptionBox, AfterARuntimeErrorContinueIsDisabledAndEscapeCloses) {
+  TWatchdog watchdog("the exception box");
+  TFakeReport report;
+  TShownBox shown(MakeException(false), report);
+  const HWND box = shown.WaitWindow();
+  ASSERT_TRUE(box);
+  const TChild* cont = Find(Children(box), u"continue application");
+  ASSERT_TRUE(cont);
+  EXPECT_FALSE(IsWindowEnabled(cont->Window));
+  Screenshot(box, "exception-box-cant-continue.bmp");
+  Keys({VK_ESCAPE});
+  ASSERT_TRUE(shown.WaitEnded());
+  EXPECT_EQ(shown.Actions.Closes, 1);
+}
+
+TEST(ExceptionBox, SaveKeepsTheBoxOpenAndRestartClosesIt) {
+  TWatchdog watchdog("the exception box");
+  TFakeReport report;
+  TShownBox shown(MakeException(true), report);
+  const HWND box = shown.WaitWindow();
+  ASSERT_TRUE(box);
+  // Enter presses the focused button, save.
+  Keys({VK_RETURN});
+  EXPECT_TRUE(PumpMessagesUntil([&] { return shown.Actions.Saves == 1; }));
+  EXPECT_EQ(shown.Actions.SaveParent.load(), box);
+  EXPECT_TRUE(IsWindow(box));
+  EXPECT_FALSE(shown.Ended());
+  ClickCentre(Find(Children(box), u"restart application")->Window);
+  ASSERT_TRUE(shown.WaitEnded());
+  EXPECT_EQ(shown.Actions.Restarts, 1);
+  EXPECT_EQ(shown.Actions.Closes, 0);
+}
+
+std::vector<std::u16string> TabNames(HWND tabs) {
+  std::vector<std::u16string> names;
+  const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    wchar_t name[64] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = name;
+    item.cchTextMax = 64;
+    SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    names.push_back(FromWide(name));
+  }
+  return names;
+}
+
+void ClickTab(HWND tabs, int index) {
+  RECT rect{};
+  SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+  Click(tabs, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+HWND Content(HWND box) {
+  return GetDlgItem(box, 93);
+}
+
+TEST(ExceptionBox, ShowButtonOpensTheReportViewWithTheReportInTabs) {
+  TWatchdog watchdog("the report view");
+  TFakeReport report;
+  TShownBox shown(MakeException(true), report);
+  const HWND box = shown.WaitWindow();
+  ASSERT_TRUE(box);
+  RECT first{};
+  GetWindowRect(box, &first);
+  ClickCentre(Find(Children(box), u"show bug report")->Window);
+  const HWND view = shown.WaitWindow(box);
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(IsWindow(box));
+  EXPECT_EQ(report.Window(), view);
+  EXPECT_TRUE(GetWindowLongW(view, GWL_STYLE) & WS_THICKFRAME);
+  RECT rect{};
+  GetWindowRect(view, &rect);
+  EXPECT_GE(rect.right - rect.left, 664);
+  EXPECT_GE((rect.bottom - rect.top) - (first.bottom - first.top), 491);
+  const std::vector<TChild> children = Children(view);
+  EXPECT_FALSE(Find(children, u"show bug report"));
+  ASSERT_TRUE(Find(children, u"continue application"));
+  const HWND tabs = GetDlgItem(view, 92);
+  ASSERT_TRUE(tabs);
+  EXPECT_EQ(TabNames(tabs),
+            (std::vector<std::u16string>{u"general", u"call stacks", u"modules", u"processes", u"hardware",
+                                         u"cpu regs", u"stack dump", u"disasm"}));
+  // The general tab: the header fields in two columns.
+  wchar_t name[64] = {};
+  GetClassNameW(Content(view), name, 64);
+  EXPECT_EQ(FromWide(name), u"SysListView32");
+  EXPECT_EQ(SendMessageW(Content(view), LVM_GETITEMCOUNT, 0, 0), 5);
+  Screenshot(view, "report-view.bmp");
+
+  ClickTab(tabs, 1);
+  EXPECT_TRUE(
+      PumpMessagesUntil([&] { return TextOf(Content(view)).rfind(u">> main thread ($1a4)\r\n", 0) == 0; }));
+  Screenshot(view, "report-view-call-stacks.bmp");
+
+  // The report view copies the whole report.
+  EmptyTheClipboard();
+  Keys({VK_CONTROL, 'C'});
+  EXPECT_TRUE(PumpMessagesUntil([&] { return Clipboard() == report.Text(); }));
+
+  // A section completed in the background replaces what its tab shows; a new section gets a tab in its place.
+  ClickTab(tabs, 3);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return TextOf(Content(view)) == u">> will be calculated soon"; }));
+  report.SetSection(u"processes", u"0004 Ovanta.exe  normal  C:\\Ovanta.exe");
+  EXPECT_TRUE(
+      PumpMessagesUntil([&] { return TextOf(Content(view)) == u"0004 Ovanta.exe  normal  C:\\Ovanta.exe"; }));
+  report.SetSection(u"extra", u"one more section");
+  EXPECT_TRUE(PumpMessagesUntil([&] { return TabNames(tabs).size() == 9; }));
+  EXPECT_EQ(TabNames(tabs).back(), u"extra");
+  EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 3);
+
+  // Resizing moves the right-hand buttons and widens the tabs.
+  const HWND cont = Find(Children(view), u"continue application")->Window;
+  RECT before{};
+  GetWindowRect(cont, &before);
+  RECT tabsBefore{};
+  GetWindowRect(tabs, &tabsBefore);
+  SetWindowPos(view, nullptr, 0, 0, rect.right - rect.left + 100, rect.bottom - rect.top + 50,
+               SWP_NOMOVE | SWP_NOZORDER);
+  RECT after{};
+  GetWindowRect(cont, &after);
+  RECT tabsAfter{};
+  GetWindowRect(tabs, &tabsAfter);
+  EXPECT_EQ(after.left - before.left, 100);
+  EXPECT_EQ((tabsAfter.right - tabsAfter.left) - (tabsBefore.right - tabsBefore.left), 100);
+  EXPECT_EQ((tabsAfter.bottom - tabsAfter.top) - (tabsBefore.bottom - tabsBefore.top), 50);
+
+  ClickCentre(cont);
+  ASSERT_TRUE(shown.WaitEnded());
+  EXPECT_EQ(shown.Actions.Closes, 0);
+  EXPECT_EQ(report.Window(), nullptr);
+}
+
+TEST(ExceptionBox, CountdownButtonFiresByItself) {
+  TWatchdog watchdog("the countdown");
+  TFakeReport report;
+  const auto exception = MakeException(true);
+  exception->SetAutoContinue(true);
+  exception->SetAutoDelay(1);
+  TShownBox shown(exception, report);
+  const HWND box = shown.WaitWindow();
+  ASSERT_TRUE(box);
+  const TChild* cont = Find(Children(box), u"continue application");
+  ASSERT_TRUE(cont);
+  EXPECT_EQ(shown.Focus(), cont->Window);
+  ASSERT_TRUE(shown.WaitEnded());
+  EXPECT_EQ(shown.Actions.Closes, 0);
+  EXPECT_EQ(shown.Actions.Restarts, 0);
+}
+
+TEST(ExceptionBox, SimpleBoxShowsTheMessageWithItsLineBreakAndOk) {
+  TWatchdog watchdog("the simple box");
+  TFakeReport report;
+  TShownBox shown(MakeException(true, TZEShowSetting::ssSimpleBox), report);
+  const HWND box = shown.WaitWindow();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(TextOf(box), u"report_box_win");
+  const std::vector<TChild> children = Children(box);
+  ASSERT_TRUE(Find(children, u"&OK"));
+  EXPECT_FALSE(Find(children, u"&Details"));
+  EXPECT_TRUE(Find(children,
+                   u"Access violation at address 00401234 in module 'Ovanta.exe'.\r\n"
+                   u"Read of address 00000000"));
+  EXPECT_EQ(shown.Focus(), Find(children, u"&OK")->Window);
+  Screenshot(box, "exception-box-simple.bmp");
+  Keys({VK_RETURN});
+  ASSERT_TRUE(shown.WaitEnded());
+  EXPECT_EQ(shown.Actions.Closes, 0);
+}
+
+}  // namespace
