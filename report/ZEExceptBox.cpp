@@ -12,6 +12,7 @@
 
 #include "Handles.h"
 #include "WinText.h"
+#include "ZEReportText.h"
 #include "ZEReporter.h"
 
 namespace {
@@ -930,6 +931,7 @@ void TExceptionBox::ShowTab(int index) {
       item.pszText = const_cast<wchar_t*>(WideText(tab.Rows[row].Value));
       SendMessageW(FContent, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
     }
+    SendMessageW(FContent, LVM_SETCOLUMNWIDTH, 1, LVSCW_AUTOSIZE_USEHEADER);
   } else {
     FContent = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
@@ -989,4 +991,15 @@ void ShowExceptionBox(TIZEException& exception, IZEBoxReport& report) {
 void PostReportChanged(HWND box) {
   if (box)
     PostMessageW(box, kZEReportChanged, kZEReportChangedW, kZEReportChangedL);
+}
+
+std::vector<TZEReportItem> TZEFieldsBoxReport::ItemsOf(const TIZEFields& fields) {
+  std::vector<TZEReportItem> items;
+  for (TIZEFields::TItem& item : fields.Items())
+    items.push_back({std::move(item.Name), std::move(item.Value)});
+  return items;
+}
+
+std::u16string TZEFieldsBoxReport::Text() const {
+  return ComposeBugReport(FHeader.Items(), FSections.Items());
 }

@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <functional>
 
 #include "ZEBoxReport.h"
 #include "ZEException.h"
+#include "ZEFields.h"
 
 // What the box's buttons do beyond the box itself. Every hook that is not set does what is said at it.
 struct TZEBoxHooks {
@@ -34,3 +36,25 @@ void ShowExceptionBox(TIZEException& exception, IZEBoxReport& report);
 
 // Tells a box that its report changed (message kZEReportChanged); nothing when `box` is null.
 void PostReportChanged(HWND box);
+
+// The box's view of a report held in its two lists: Changed, called from the lists' change notification,
+// tells the box that is showing it.
+class TZEFieldsBoxReport final : public IZEBoxReport {
+ public:
+  TZEFieldsBoxReport(const TIZEFields& header, const TIZEFields& sections, std::function<bool()> complete)
+      : FHeader(header), FSections(sections), FComplete(std::move(complete)) {}
+  std::vector<TZEReportItem> Header() const override { return ItemsOf(FHeader); }
+  std::vector<TZEReportItem> Sections() const override { return ItemsOf(FSections); }
+  std::u16string Text() const override;
+  bool Complete() const override { return FComplete && FComplete(); }
+  void SetBoxWindow(std::uintptr_t window) override { FWindow = window; }
+  void Changed() const { PostReportChanged(BoxWindow()); }
+  HWND BoxWindow() const { return reinterpret_cast<HWND>(FWindow.load()); }
+
+ private:
+  static std::vector<TZEReportItem> ItemsOf(const TIZEFields& fields);
+  const TIZEFields& FHeader;
+  const TIZEFields& FSections;
+  std::function<bool()> FComplete;
+  std::atomic<std::uintptr_t> FWindow{0};
+};

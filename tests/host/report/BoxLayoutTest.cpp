@@ -386,7 +386,8 @@ TEST(ReportTabs, GeneralCallStacksAndOneTabPerFurtherSection) {
   EXPECT_EQ(tabs[2].Text, sections[2].Value);
   EXPECT_TRUE(tabs[2].Monospaced);
   EXPECT_TRUE(tabs[3].Monospaced);
-  EXPECT_FALSE(tabs[6].Monospaced);
+  EXPECT_TRUE(tabs[6].Monospaced);
+  EXPECT_FALSE(tabs[5].Monospaced);
 
   // One thread only: "call stack".
   const std::vector<TZEReportItem> one = {sections[0], sections[2]};

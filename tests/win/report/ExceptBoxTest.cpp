@@ -9,8 +9,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,72 +19,45 @@
 #include "MessagePump.h"
 #include "WinText.h"
 #include "ZEExceptBox.h"
-#include "ZEReportText.h"
 #include "ZESettingsWin.h"
 
 namespace {
 
-class TFakeReport final : public IZEBoxReport {
+// A report in its two lists, as the reporter holds it; every change of a list tells the box.
+class TFakeReport {
  public:
-  std::vector<TZEReportItem> Header() const override {
-    const std::lock_guard lock(FLock);
-    return FHeader;
+  TFakeReport() {
+    FHeader.Add(u"date/time", u"2026-12-13, 16:00:00, 5ms");
+    FHeader.Add(u"computer name", u"TESTBOX");
+    FHeader.Add(u"operating system", u"Windows 10 x64 build 19045");
+    FHeader.Add(u"exception class", u"EAccessViolation");
+    FHeader.Add(u"exception message", u"Access violation.");
+    FSections.Add(u"main thread ($1a4)",
+                  u"00401234 +004 Ovanta.exe UnitOvanta 120 +3 TForm1.Button1Click\r\n"
+                  u"00402000 +010 Ovanta.exe Forms      800 +9 TApplication.Run");
+    FSections.Add(u"thread $2b8", u">> stack not accessible");
+    FSections.Add(u"modules",
+                  u"00400000 Ovanta.exe    1.0.0.0      C:\\Program Files\\Ovanta\r\n"
+                  u"7b000000 kernel32.dll 10.0.19041.1 C:\\windows\\system32");
+    FSections.Add(u"processes", u">> will be calculated soon");
+    FSections.Add(u"hardware", u"+ Display adapters\r\n  - Wine display");
+    FSections.Add(u"cpu registers", u"eax = 00000000\r\nebx = 7ffde000");
+    FSections.Add(u"stack dump",
+                  u"0012ff00  00 01 02 03 04 05 06 07 - 08 09 0a 0b 0c 0d 0e 0f  ................");
+    FSections.Add(u"disassembling",
+                  u"public TForm1.Button1Click\r\n00401230      push ebp\r\n00401234   >  mov eax, [0]");
   }
-  std::vector<TZEReportItem> Sections() const override {
-    const std::lock_guard lock(FLock);
-    return FSections;
-  }
-  std::u16string Text() const override {
-    const std::lock_guard lock(FLock);
-    std::vector<TIZEFields::TItem> header;
-    std::vector<TIZEFields::TItem> sections;
-    for (const TZEReportItem& item : FHeader)
-      header.push_back({item.Name, item.Value});
-    for (const TZEReportItem& item : FSections)
-      sections.push_back({item.Name, item.Value});
-    return ComposeBugReport(header, sections);
-  }
-  bool Complete() const override { return false; }
-  void SetBoxWindow(std::uintptr_t window) override { FWindow = window; }
-
-  HWND Window() const { return reinterpret_cast<HWND>(FWindow.load()); }
+  IZEBoxReport& Box() { return FBox; }
+  HWND Window() const { return FBox.BoxWindow(); }
+  std::u16string Text() const { return FBox.Text(); }
   void SetSection(const std::u16string& name, const std::u16string& value) {
-    {
-      const std::lock_guard lock(FLock);
-      bool found = false;
-      for (TZEReportItem& item : FSections)
-        if (item.Name == name) {
-          item.Value = value;
-          found = true;
-        }
-      if (!found)
-        FSections.push_back({name, value});
-    }
-    PostReportChanged(Window());
+    FSections.SetContent(name, value);
   }
 
  private:
-  mutable std::mutex FLock;
-  std::vector<TZEReportItem> FHeader = {{u"date/time", u"2026-12-13, 16:00:00, 5ms"},
-                                        {u"computer name", u"TESTBOX"},
-                                        {u"operating system", u"Windows 10 x64 build 19045"},
-                                        {u"exception class", u"EAccessViolation"},
-                                        {u"exception message", u"Access violation."}};
-  std::vector<TZEReportItem> FSections = {
-      {u"main thread ($1a4)",
-       u"00401234 +004 Ovanta.exe UnitOvanta 120 +3 TForm1.Button1Click\r\n"
-       u"00402000 +010 Ovanta.exe Forms      800 +9 TApplication.Run"},
-      {u"thread $2b8", u">> stack not accessible"},
-      {u"modules",
-       u"00400000 Ovanta.exe    1.0.0.0      C:\\Program Files\\Ovanta\r\n"
-       u"7b000000 kernel32.dll 10.0.19041.1 C:\\windows\\system32"},
-      {u"processes", u">> will be calculated soon"},
-      {u"hardware", u"+ Display adapters\r\n  - Wine display"},
-      {u"cpu registers", u"eax = 00000000\r\nebx = 7ffde000"},
-      {u"stack dump", u"0012ff00  00 01 02 03 04 05 06 07 - 08 09 0a 0b 0c 0d 0e 0f  ................"},
-      {u"disassembling",
-       u"public TForm1.Button1Click\r\n00401230      push ebp\r\n00401234   >  mov eax, [0]"}};
-  std::atomic<std::uintptr_t> FWindow{0};
+  TIZEFields FHeader{[this] { FBox.Changed(); }};
+  TIZEFields FSections{[this] { FBox.Changed(); }};
+  TZEFieldsBoxReport FBox{FHeader, FSections, [] { return false; }};
 };
 
 constexpr wchar_t kMessage[] =
@@ -158,7 +131,7 @@ class TShownBox {
  private:
   static DWORD WINAPI Run(LPVOID parameter) {
     auto* self = static_cast<TShownBox*>(parameter);
-    ShowExceptionBox(*self->FException, self->FReport);
+    ShowExceptionBox(*self->FException, self->FReport.Box());
     return 0;
   }
   std::shared_ptr<TIZEException> FException;
@@ -255,48 +228,28 @@ void EmptyTheClipboard() {
   EmptyClipboard();
 }
 
-// The window as it painted itself, as a BMP in the build's screenshots directory.
+// A screenshot of the window, taken from the X display by the script that runs this program
+// (box_screenshots.py): the request names the window's place, the script answers with the PNG. Run without
+// the script, the program takes none.
 void Screenshot(HWND window, const char* name) {
-  RedrawWindow(window, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   PumpMessagesFor(300);
+  const char* requests = std::getenv("OVANTA_SCREENSHOT_REQUESTS");
+  if (!requests)
+    return;
   RECT rect{};
   GetWindowRect(window, &rect);
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
-  const TWindowDC screen(nullptr);
-  const TMemoryDC memory(CreateCompatibleDC(screen.Get()));
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  const TBitmapHandle bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  ASSERT_TRUE(bitmap && bits);
-  {
-    // What the window and its children painted, read from the window itself rather than from the screen,
-    // where a window that has just changed may not have arrived yet.
-    const TWholeWindowDC source(window);
-    const TSelectedObject selected(memory.Get(), bitmap.Get());
-    BitBlt(memory.Get(), 0, 0, width, height, source.Get(), 0, 0, SRCCOPY);
-  }
-  GdiFlush();
-  // The directory is named relative to this program's.
-  char self[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, self, MAX_PATH);
-  std::string directory(self);
-  directory.erase(directory.find_last_of("\\/") + 1);
-  directory += OVANTA_SCREENSHOTS;
-  CreateDirectoryA(directory.c_str(), nullptr);
-  const std::string path = directory + "/" + name;
-  FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr) << path;
-  const DWORD size = 4u * width * height;
-  BITMAPFILEHEADER head{0x4D42,
-                        static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
-                        sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  std::fwrite(&head, sizeof head, 1, file);
-  std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file);
-  std::fwrite(bits, size, 1, file);
+  const std::string base = std::string(requests) + "/" + name;
+  const std::string partial = base + ".partial";
+  FILE* file = std::fopen(partial.c_str(), "w");
+  ASSERT_NE(file, nullptr) << partial;
+  std::fprintf(file, "%ld %ld %ld %ld\n", static_cast<long>(rect.left), static_cast<long>(rect.top),
+               static_cast<long>(rect.right - rect.left), static_cast<long>(rect.bottom - rect.top));
   std::fclose(file);
+  const std::string png = base + ".png";
+  DeleteFileA(png.c_str());
+  ASSERT_TRUE(MoveFileA(partial.c_str(), (base + ".request").c_str()));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return GetFileAttributesA(png.c_str()) != INVALID_FILE_ATTRIBUTES; }))
+      << "no screenshot " << png;
 }
 
 TEST(ExceptionBox, ProgramsBoxOffersItsFiveButtonsAndCopiesTheMessageAndEscapeContinues) {
@@ -337,7 +290,7 @@ TEST(ExceptionBox, ProgramsBoxOffersItsFiveButtonsAndCopiesTheMessageAndEscapeCo
   EXPECT_GE(text->Rect.left, 51);  // beside the icon
   EXPECT_TRUE(IsWindowEnabled(cont->Window));
   EXPECT_EQ(shown.Focus(), save->Window);
-  Screenshot(box, "exception-box.bmp");
+  Screenshot(box, "exception-box");
 
   EmptyTheClipboard();
   Keys({VK_CONTROL, 'C'});
@@ -364,7 +317,7 @@ TEST(ExceptionBox, AfterARuntimeErrorContinueIsDisabledAndEscapeCloses) {
   const TChild* cont = Find(Children(box), u"continue application");
   ASSERT_TRUE(cont);
   EXPECT_FALSE(IsWindowEnabled(cont->Window));
-  Screenshot(box, "exception-box-cant-continue.bmp");
+  Screenshot(box, "exception-box-cant-continue");
   Keys({VK_ESCAPE});
   ASSERT_TRUE(shown.WaitEnded());
   EXPECT_EQ(shown.Actions.Closes, 1);
@@ -444,12 +397,12 @@ TEST(ExceptionBox, ShowButtonOpensTheReportViewWithTheReportInTabs) {
   GetClassNameW(Content(view), name, 64);
   EXPECT_EQ(FromWide(name), u"SysListView32");
   EXPECT_EQ(SendMessageW(Content(view), LVM_GETITEMCOUNT, 0, 0), 5);
-  Screenshot(view, "report-view.bmp");
+  Screenshot(view, "report-view");
 
   ClickTab(tabs, 1);
   EXPECT_TRUE(
       PumpMessagesUntil([&] { return TextOf(Content(view)).rfind(u">> main thread ($1a4)\r\n", 0) == 0; }));
-  Screenshot(view, "report-view-call-stacks.bmp");
+  Screenshot(view, "report-view-call-stacks");
 
   // The report view copies the whole report.
   EmptyTheClipboard();
@@ -520,7 +473,7 @@ TEST(ExceptionBox, SimpleBoxShowsTheMessageWithItsLineBreakAndOk) {
                    u"Access violation at address 00401234 in module 'Ovanta.exe'.\r\n"
                    u"Read of address 00000000"));
   EXPECT_EQ(shown.Focus(), Find(children, u"&OK")->Window);
-  Screenshot(box, "exception-box-simple.bmp");
+  Screenshot(box, "exception-box-simple");
   Keys({VK_RETURN});
   ASSERT_TRUE(shown.WaitEnded());
   EXPECT_EQ(shown.Actions.Closes, 0);
