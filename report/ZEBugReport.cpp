@@ -44,6 +44,7 @@ int TZEBugReport::RegisterCallback(TCallback callback, bool onlyWhenComplete) {
 }
 
 void TZEBugReport::UnregisterCallback(int id) {
+  const std::lock_guard calls(FCallLock);
   const std::lock_guard guard(FLock);
   std::erase_if(FCallbacks, [id](const TRegistration& registration) { return registration.Id == id; });
 }
@@ -54,6 +55,7 @@ void TZEBugReport::Changed() {
 }
 
 void TZEBugReport::Notify() {
+  const std::lock_guard calls(FCallLock);
   const bool complete = FComplete;
   std::vector<TRegistration> callbacks;
   {

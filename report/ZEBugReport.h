@@ -36,6 +36,8 @@ class TZEBugReport {
 
   // Callbacks `onlyWhenComplete` hear only of the complete report. Returns the id to unregister with.
   int RegisterCallback(TCallback callback, bool onlyWhenComplete);
+  // Once it returns, the callback is not running and is never called again (a callback may unregister
+  // itself).
   void UnregisterCallback(int id);
 
  private:
@@ -53,6 +55,8 @@ class TZEBugReport {
   TIZEFields FSections;
   TZEReportTextCache FCache;
   std::atomic<bool> FComplete{false};
+  // Held while callbacks run, so that unregistering waits for a call under way.
+  std::recursive_mutex FCallLock;
   std::mutex FLock;  // guards the members below
   std::function<void()> FWait;
   std::vector<TRegistration> FCallbacks;

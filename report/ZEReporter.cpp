@@ -13,13 +13,14 @@
 #include "Handles.h"
 #include "OsExceptions.h"
 #include "Thread.h"
-#include "WinText.h"
 #include "ZEBlocked.h"
+#include "ZEExceptBox.h"
 #include "ZEExceptFilter.h"
 #include "ZEInterception.h"
 #include "ZEOomReserve.h"
 #include "ZEReportFileWin.h"
 #include "ZEReportJobWin.h"
+#include "ZEReportSaveWin.h"
 #include "ZEReportSourceWin.h"
 #include "ZESettingsWin.h"
 #include "ZESymbolsWin.h"
@@ -56,7 +57,7 @@ struct TReporter {
   TZEOutOfMemoryReserve Reserve;
   std::mutex Lock;  // guards the members below
   TZEExceptionTimes Times;
-  TZEShow Show = &ShowInMessageBox;
+  TZEShow Show = &ShowInExceptionBox;
   const IZEClock* Clock = nullptr;
   std::vector<TZEReportPlugin> Plugins;
 };
@@ -315,6 +316,14 @@ bool StartExceptionReporter() {
         // Read now: a report made when memory has run out could not read them.
         ProgramSymbols();
         SetFaultStackCapture(&CaptureFaultStack);
+        SetExceptionBoxHooks({[](TIZEException& exception, HWND box) {
+                                SaveBugReportInteractively(
+                                    box, exception, [&exception] { return exception.GetBugReport(true); });
+                              },
+                              {},
+                              {},
+                              {},
+                              {}});
         InstallInterceptionPoints();
         reporter.Running = true;
         reporter.Reserve.Allocate();
@@ -418,13 +427,12 @@ TZEShow SetExceptionShow(TZEShow show) {
   return std::exchange(reporter.Show, std::move(show));
 }
 
-void ShowInMessageBox(TIZEException& exception) {
-  if (exception.Switches().ShowSetting == TZEShowSetting::ssNothing)
-    return;
-  const std::u16string text = exception.GetExceptMsg() + u"\r\n\r\n" + exception.GetExceptClass() + u": " +
-                              exception.GetExceptMessage();
-  MessageBoxW(nullptr, WideText(text), WideText(exception.GetTitleBar()),
-              MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);
+void ShowInExceptionBox(TIZEException& exception) {
+  TZEBugReport& report = exception.BugReport();
+  TZEFieldsBoxReport view(report.Header(), report.Sections(), [&report] { return report.Complete(); });
+  const int id = report.RegisterCallback([&view](bool, const std::u16string&) { view.Changed(); }, false);
+  ShowExceptionBox(exception, view);
+  report.UnregisterCallback(id);
 }
 
 void RestartApplication() {

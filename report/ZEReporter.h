@@ -56,9 +56,8 @@ void ReportException(const TZEReportArgs& args);
 // and closing end the process from within. Returns the one replaced.
 using TZEShow = std::function<void(TIZEException& exception)>;
 TZEShow SetExceptionShow(TZEShow show);
-// Until the exception box exists every kind of box is a system message box with the message and an OK button;
-// ssNothing shows nothing.
-void ShowInMessageBox(TIZEException& exception);
+// The exception box (ZEExceptBox.h), kept in step with the report as it completes: the reporter's Show.
+void ShowInExceptionBox(TIZEException& exception);
 
 // The actions of the box's buttons.
 [[noreturn]] void RestartApplication();
