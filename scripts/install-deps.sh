@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix      # win64 and win32 toolchains
   wine64                                                   # runs the win64 programs (no 32-bit Wine here)
   xvfb xauth xdotool imagemagick                           # private display, window control, screenshots
+  fonts-dejavu-core                                        # stands in for Courier New under Wine
   locales
 )
 # The locales the Windows tests run under: Wine takes the system language from LC_ALL, and spells non-ASCII
