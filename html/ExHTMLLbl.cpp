@@ -41,6 +41,8 @@ TExHTMLLabel::TExHTMLLabel(TComponent* owner) : TCustomExLabel(owner) {
     Raise(OnImageNeededEx, this, src, image);
   };
   FRender.SetControl(this);
+  // Click hands clicks to the document in the text's own coordinates.
+  FRender.SetHookClicks(false);
   FChangeLink.OnChange = [this](TObject*) { RebuildHTML(); };
 }
 

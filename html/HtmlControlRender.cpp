@@ -62,6 +62,8 @@ void THtmlControlRender::HookMessage(const TMessage& Message) {
       break;
     }
     case WM_LBUTTONUP: {
+      if (!FHookClicks)
+        break;
       const POINT p = PointFromLParam(Message.LParam);
       ClickTransfer(p.x, p.y, Data()->FRect);
       break;

@@ -35,6 +35,11 @@ class THtmlControlRender : public THtmlRender {
   // The control whose messages reach the key, mouse-move and click handling (none: no control).
   void SetControl(TControl* Control);
   TControl* GetControl() const;
+  // Whether the hook hands the hosting control's left-button releases to ClickTransfer (the default). A host
+  // that passes clicks on itself switches it off, or a click would reach an input item twice and toggle it
+  // back.
+  bool GetHookClicks() const { return FHookClicks; }
+  void SetHookClicks(bool Value) { FHookClicks = Value; }
   // Measures from now on with a surface compatible with DC; ignored when DC is none.
   void SetDC(HDC DC);
 
@@ -55,6 +60,7 @@ class THtmlControlRender : public THtmlRender {
 
   THtmlTextMetricsWin* FMetricsWin;  // owned by the base
   std::unique_ptr<THookComponent> FHook;
+  bool FHookClicks = true;
 };
 
 THtmlRect ToHtmlRect(const RECT& R);
