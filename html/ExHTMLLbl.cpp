@@ -21,6 +21,8 @@ const TClassInfo& TExHTMLLabel::StaticClass() {
           .Property<bool>("EndEllipsis", &C::GetEndEllipsis, &C::SetEndEllipsis)
           .Reference<TWinControl>("FocusControl", &C::GetFocusControl, &C::SetFocusControl)
           .Event("OnLinkClick", &C::OnLinkClick)
+          .Event("OnImageNeeded", &C::OnImageNeeded)
+          .Event("OnImageNeededEx", &C::OnImageNeededEx)
           .Event("OnVariableNeeded", &C::OnVariableNeeded)
           .Build();
   return info;
@@ -31,12 +33,24 @@ TExHTMLLabel::TExHTMLLabel(TComponent* owner) : TCustomExLabel(owner) {
   FRender.OnVariableNeeded = [this](TObject*, const std::u16string& name, std::u16string& value) {
     Raise(OnVariableNeeded, this, name, value);
   };
+  FRender.OnImageNeeded = [this](TObject*, const std::u16string& src, TBitmap*& image) {
+    image = nullptr;
+    Raise(OnImageNeeded, this, src, image);
+  };
+  FRender.OnImageNeededEx = [this](TObject*, const std::u16string& src, THtmlPicture& image) {
+    Raise(OnImageNeededEx, this, src, image);
+  };
   FRender.SetControl(this);
+  // Click hands clicks to the document in the text's own coordinates.
+  FRender.SetHookClicks(false);
   FChangeLink.OnChange = [this](TObject*) { RebuildHTML(); };
 }
 
 TExHTMLLabel::~TExHTMLLabel() {
   FRender.SetControl(nullptr);
+  // Hosted controls leave while the label is still whole: they tell it, their owner, that they go.
+  if (THtmlData* document = FRender.Data())
+    document->ClearArray();
 }
 
 void TExHTMLLabel::SetContainer(TExHTMLContainer* container) {

@@ -63,6 +63,9 @@ class TExHTMLLabel : public TCustomExLabel {
   THtmlControlRender& Render() { return FRender; }
 
   TExHTMLLinkClickEvent OnLinkClick;
+  // The renderer's picture and variable requests, raised again with the label as Sender.
+  TExHTMLImageNeededEvent OnImageNeeded;
+  THtmlImageNeededEvent OnImageNeededEx;
   THtmlVariableNeededEvent OnVariableNeeded;
 
  protected:

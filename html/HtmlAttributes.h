@@ -29,6 +29,8 @@ class THtmlAttributes {
   }
 
   bool Present() const { return !FLines.empty(); }
+  // Every line in the order read, names lower-cased, values as written.
+  const std::vector<std::pair<std::u16string, std::u16string>>& Lines() const { return FLines; }
   // The value of the first line named Name as written, none when there is no such line.
   const std::u16string* Find(std::u16string_view Name) const;
   // The value of the first line named Name without one pair of surrounding quotes; empty when absent.

@@ -1,6 +1,7 @@
 #include "HtmlControlRender.h"
 
 #include "HtmlGdiCanvas.h"
+#include "HtmlHostedControl.h"
 #include "WinText.h"
 
 RECT ToRect(const THtmlRect& R) {
@@ -14,7 +15,9 @@ THtmlRect ToHtmlRect(const RECT& R) {
 THtmlControlRender::THtmlControlRender()
     : THtmlRender(std::make_unique<THtmlTextMetricsWin>()),
       FMetricsWin(static_cast<THtmlTextMetricsWin*>(Metrics())),
-      FHook(std::make_unique<THookComponent>([this](const TMessage& Message) { HookMessage(Message); })) {}
+      FHook(std::make_unique<THookComponent>([this](const TMessage& Message) { HookMessage(Message); })) {
+  RegisterHtmlControlClasses();
+}
 
 THtmlControlRender::~THtmlControlRender() = default;
 
@@ -59,6 +62,8 @@ void THtmlControlRender::HookMessage(const TMessage& Message) {
       break;
     }
     case WM_LBUTTONUP: {
+      if (!FHookClicks)
+        break;
       const POINT p = PointFromLParam(Message.LParam);
       ClickTransfer(p.x, p.y, Data()->FRect);
       break;
@@ -66,4 +71,38 @@ void THtmlControlRender::HookMessage(const TMessage& Message) {
     default:
       break;
   }
+}
+
+std::unique_ptr<IHtmlPicture> THtmlControlRender::GetImage(const std::u16string& Src) {
+  auto picture = std::make_unique<THtmlPicture>();
+  if (OnImageNeeded) {
+    TBitmap* image = nullptr;
+    OnImageNeeded(this, Src, image);
+    if (image)
+      picture->Assign(*image);
+  }
+  if (picture->Empty() && OnImageNeededEx) {
+    try {
+      OnImageNeededEx(this, Src, *picture);
+    } catch (...) {
+      // A picture the host fails to give is a missing picture, not a failed caption.
+    }
+  }
+  if (picture->Empty())
+    return nullptr;
+  return picture;
+}
+
+bool THtmlControlRender::IsControlClass(std::u16string_view LowerClassName) const {
+  const TClassInfo* info = RegisteredClasses().FindIgnoringCase(LowerClassName);
+  return info && info->IsCreatable() && info->InheritsFrom(TControl::StaticClass());
+}
+
+std::unique_ptr<IHtmlHostedControl> THtmlControlRender::CreateControl(std::u16string_view LowerClassName,
+                                                                      const THtmlAttributeLines& Properties) {
+  TControl* host = GetControl();
+  const TClassInfo* info = RegisteredClasses().FindIgnoringCase(LowerClassName);
+  if (!host || !info)
+    return nullptr;
+  return CreateHostedControl(*info, *host, Properties);
 }

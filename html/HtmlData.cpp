@@ -61,6 +61,8 @@ void THtmlInputItem::Assign(const THtmlItem& Source) {
 }
 
 void THtmlInputItem::SetInputType(THtmlInputType Value) {
+  if (Value != FInputType || !FControlPainter)
+    FControlPainter = std::make_unique<THtmlCheckBoxPainter>(this);
   FInputType = Value;
   if (Value != THtmlInputType::itRadioButton || FName.empty() || !FOwner)
     return;
@@ -84,6 +86,16 @@ void THtmlInputItem::SetChecked(bool Value) {
   FChecked = Value;
   if (FOwner) {
     Raise(FOwner->OnInputItemChecked, FOwner, this);
+    Raise(FOwner->OnChange, FOwner);
+  }
+}
+
+void THtmlInputItem::SetValue(const std::u16string& Value) {
+  if (Value == FValue)
+    return;
+  FValue = Value;
+  if (FOwner) {
+    Raise(FOwner->OnInputItemTextChanged, FOwner, this);
     Raise(FOwner->OnChange, FOwner);
   }
 }
@@ -113,6 +125,23 @@ void THtmlInputItem::AsHTML(std::u16string& Text) const {
     attribute(u"checked", u"True");
   if (!FValue.empty())
     attribute(u"value", FValue);
+  Text.append(u">");
+}
+
+void THtmlControlItem::AsHTML(std::u16string& Text) const {
+  auto attribute = [&Text](std::u16string_view name, std::u16string_view value) {
+    Text.append(u" ").append(name).append(u"=\"").append(value).append(u"\"");
+  };
+  Text.append(u"<control");
+  attribute(u"vclclass", FControl ? FControl->ClassName() : FControlClass);
+  for (const auto& [name, value] : FControlPropList) {
+    if (name == u"vclclass")
+      continue;
+    const std::optional<std::u16string> current = FControl ? FControl->PropertyText(name) : std::nullopt;
+    if (FControl && !current)
+      continue;  // only the lines that named a property of the control are remembered as properties
+    attribute(name, current ? *current : value);
+  }
   Text.append(u">");
 }
 

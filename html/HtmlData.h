@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "HtmlTextMetrics.h"
@@ -161,6 +163,43 @@ class THtmlBreakItem : public THtmlItem {
 
 enum class THtmlInputType : std::uint8_t { itCheckBox, itRadioButton };
 
+class IHtmlCanvas;
+class THtmlInputItem;
+
+// Paints an input item into the box the painting pass gives it.
+class THtmlControlPainter {
+ public:
+  explicit THtmlControlPainter(THtmlInputItem* InputItem) : FInputItem(InputItem) {}
+  virtual ~THtmlControlPainter() = default;
+  THtmlControlPainter(const THtmlControlPainter&) = delete;
+  THtmlControlPainter& operator=(const THtmlControlPainter&) = delete;
+
+  virtual void PaintTo(IHtmlCanvas& Canvas, const THtmlRect& ARect);
+
+  THtmlInputItem* const FInputItem;
+};
+
+// The look of a check box or radio button by its state; hot is the item under the mouse.
+enum class THtmlButtonPart : std::uint8_t {
+  tbCheckBoxUncheckedNormal,
+  tbCheckBoxUncheckedHot,
+  tbCheckBoxCheckedNormal,
+  tbCheckBoxCheckedHot,
+  tbRadioButtonUncheckedNormal,
+  tbRadioButtonUncheckedHot,
+  tbRadioButtonCheckedNormal,
+  tbRadioButtonCheckedHot,
+};
+
+// Check boxes and radio buttons: the part for the item's state, and a focus rectangle around the selected
+// item.
+class THtmlCheckBoxPainter : public THtmlControlPainter {
+ public:
+  using THtmlControlPainter::THtmlControlPainter;
+  void PaintTo(IHtmlCanvas& Canvas, const THtmlRect& ARect) override;
+  static THtmlButtonPart PartFor(THtmlInputType Type, bool Checked, bool Hot);
+};
+
 // A check box or radio button; the type setter puts a named radio button into its group.
 class THtmlInputItem : public THtmlItem {
  public:
@@ -178,6 +217,9 @@ class THtmlInputItem : public THtmlItem {
   // Checking a grouped radio button first unchecks its group quietly; a change is announced through the
   // owner's OnInputItemChecked and OnChange.
   void SetChecked(bool Value);
+  // A new value is announced through the owner's OnInputItemTextChanged and OnChange.
+  void SetValue(const std::u16string& Value);
+  THtmlControlPainter* ControlPainter() const { return FControlPainter.get(); }
 
   bool FChecked = false;
   std::u16string FName;
@@ -185,6 +227,38 @@ class THtmlInputItem : public THtmlItem {
 
  private:
   THtmlInputType FInputType = THtmlInputType::itCheckBox;
+  std::unique_ptr<THtmlControlPainter> FControlPainter;
+};
+
+// A real control that a "control" tag created, as the document sees it; the host's control framework
+// implements it. It belongs to its item and ends with it.
+class IHtmlHostedControl {
+ public:
+  virtual ~IHtmlHostedControl() = default;
+  virtual std::u16string ClassName() const = 0;
+  virtual THtmlSize Size() const = 0;
+  virtual bool Visible() const = 0;
+  // Puts the control where Box lies on the hosting control's painting surface and shows it.
+  virtual void PlaceAndShow(const THtmlRect& Box) = 0;
+  // The current value of the published property Name as markup text (colours by name where there is one);
+  // none when the control has no such property.
+  virtual std::optional<std::u16string> PropertyText(std::u16string_view Name) const = 0;
+};
+
+using THtmlAttributeLines = std::vector<std::pair<std::u16string, std::u16string>>;
+
+// A hosted control: the tag's class and attribute lines, and the control made from them (none without a
+// hosting control).
+class THtmlControlItem : public THtmlItem {
+ public:
+  using THtmlItem::THtmlItem;
+
+  // A "control" tag naming the class and each remembered property with its current value.
+  void AsHTML(std::u16string& Text) const override;
+
+  std::u16string FControlClass;
+  THtmlAttributeLines FControlPropList;
+  std::unique_ptr<IHtmlHostedControl> FControl;
 };
 
 // Font state saved by "font" and restored by "/font".
@@ -256,10 +330,11 @@ class THtmlData : public TObject {
   // Rectangle of the last paint.
   THtmlRect FRect;
   // The renderer that shows the document listens to these: the active item changed, something shown changed
-  // (both repaint), an input item's check state changed.
+  // (both repaint), an input item's check state or value changed.
   TNotifyEvent OnActiveItemChange;
   TNotifyEvent OnChange;
   TEvent<THtmlInputItem*> OnInputItemChecked;
+  TEvent<THtmlInputItem*> OnInputItemTextChanged;
 
  private:
   friend void LayoutLines(THtmlData& Data);

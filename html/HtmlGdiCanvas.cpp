@@ -1,5 +1,39 @@
 #include "HtmlGdiCanvas.h"
 
+#include <vsstyle.h>
+
+#include <algorithm>
+
+#include "HtmlPicture.h"
+#include "ThemeServices.h"
+#include "Themes.h"
+
+namespace {
+
+RECT ToRect(const THtmlRect& R) {
+  return RECT{R.Left, R.Top, R.Right, R.Bottom};
+}
+
+void FillSolid(HDC DC, const RECT& R, COLORREF Color) {
+  const TBrushHandle brush(CreateSolidBrush(Color));
+  if (brush)
+    FillRect(DC, &R, brush.Get());
+}
+
+struct TButtonLook {
+  bool Radio;
+  bool Checked;
+  bool Hot;
+};
+
+TButtonLook LookOf(THtmlButtonPart Part) {
+  const auto part = static_cast<int>(Part);
+  return {part >= static_cast<int>(THtmlButtonPart::tbRadioButtonUncheckedNormal), part % 4 >= 2,
+          part % 2 == 1};
+}
+
+}  // namespace
+
 THtmlGdiCanvas::~THtmlGdiCanvas() {
   if (FPaint)
     EndPaint();
@@ -82,4 +116,98 @@ void THtmlGdiCanvas::PaintText(int X, int Y, std::u16string_view Text) {
 
 TColor THtmlGdiCanvas::ColorToRGB(TColor Color) const {
   return ColorValue(::ColorToRGB(Color));
+}
+
+void THtmlGdiCanvas::Frame3D(const THtmlRect& R, TColor TopLeft, TColor BottomRight) {
+  if (!FPaint || R.Right <= R.Left || R.Bottom <= R.Top)
+    return;
+  const HDC dc = FPaint->Surface;
+  const COLORREF topLeft = ::ColorToRGB(TopLeft);
+  const COLORREF bottomRight = ::ColorToRGB(BottomRight);
+  // Like a pair of pen lines: the top and left edges own the top-left corner, the bottom and right edges
+  // the other three corners.
+  FillSolid(dc, {R.Left, R.Top, R.Right - 1, R.Top + 1}, topLeft);
+  FillSolid(dc, {R.Left, R.Top, R.Left + 1, R.Bottom}, topLeft);
+  FillSolid(dc, {R.Right - 1, R.Top, R.Right, R.Bottom}, bottomRight);
+  FillSolid(dc, {R.Left + 1, R.Bottom - 1, R.Right, R.Bottom}, bottomRight);
+}
+
+void THtmlGdiCanvas::FillEllipse(const THtmlRect& R, TColor Color) {
+  if (!FPaint)
+    return;
+  const HDC dc = FPaint->Surface;
+  const COLORREF color = ::ColorToRGB(Color);
+  const TBrushHandle brush(CreateSolidBrush(color));
+  const TPenHandle pen(CreatePen(PS_SOLID, 1, color));
+  if (!brush || !pen)
+    return;
+  const TSelectedObject brushSelection(dc, brush.Get());
+  const TSelectedObject penSelection(dc, pen.Get());
+  Ellipse(dc, R.Left, R.Top, R.Right, R.Bottom);
+}
+
+void THtmlGdiCanvas::DrawPicture(const IHtmlPicture& Picture, const THtmlRect& Box, bool Transparent) {
+  const auto* picture = dynamic_cast<const THtmlPicture*>(&Picture);
+  if (!FPaint || !picture || picture->Empty())
+    return;
+  TBitmap& bitmap = *picture->Bitmap();
+  const HDC dc = FPaint->Surface;
+  if (!Transparent) {
+    const int previous = SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, Box.Left, Box.Top, Box.Right - Box.Left, Box.Bottom - Box.Top, bitmap.DC(), 0, 0,
+               bitmap.Width(), bitmap.Height(), SRCCOPY);
+    SetStretchBltMode(dc, previous);
+    return;
+  }
+  const int width = std::min(Box.Right - Box.Left, bitmap.Width());
+  const int height = std::min(Box.Bottom - Box.Top, bitmap.Height());
+  if (width <= 0 || height <= 0)
+    return;
+  const COLORREF transparent = GetPixel(bitmap.DC(), 0, bitmap.Height() - 1);
+  TransparentBlt(dc, Box.Left, Box.Top, width, height, bitmap.DC(), 0, 0, width, height, transparent);
+}
+
+void THtmlGdiCanvas::DrawButtonPart(THtmlButtonPart Part, const THtmlRect& R) {
+  if (!FPaint || R.Right <= R.Left || R.Bottom <= R.Top)
+    return;
+  const HDC dc = FPaint->Surface;
+  const TButtonLook look = LookOf(Part);
+  const RECT rect = ToRect(R);
+  TThemeServices& themes = ThemeServices();
+  const TThemeMode mode = themes.UseTheme(ThemeApplication().GetThemeGlobalMode());
+  if (mode != TThemeMode::ttmNone) {
+    const int state = (look.Checked ? CBS_CHECKEDNORMAL : CBS_UNCHECKEDNORMAL) + (look.Hot ? 1 : 0);
+    const TThemedElementDetails details{TThemedElement::teButton, look.Radio ? BP_RADIOBUTTON : BP_CHECKBOX,
+                                        state};
+    if (themes.DrawElement(mode, dc, details, rect))
+      return;
+  }
+  // Drawn off-screen on a copy of what lies there, so that the corners around a radio button stay.
+  const int width = R.Right - R.Left;
+  const int height = R.Bottom - R.Top;
+  try {
+    TBitmap buffer(dc, width, height);
+    BitBlt(buffer.DC(), 0, 0, width, height, dc, R.Left, R.Top, SRCCOPY);
+    RECT area{0, 0, width, height};
+    const UINT state =
+        (look.Radio ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK) | (look.Checked ? DFCS_CHECKED : 0u);
+    DrawFrameControl(buffer.DC(), &area, DFC_BUTTON, state);
+    BitBlt(dc, R.Left, R.Top, width, height, buffer.DC(), 0, 0, SRCCOPY);
+  } catch (const EOutOfResources&) {
+    RECT area = rect;  // without memory for the copy, straight onto the surface
+    DrawFrameControl(dc, &area, DFC_BUTTON,
+                     (look.Radio ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK) | (look.Checked ? DFCS_CHECKED : 0u));
+  }
+}
+
+void THtmlGdiCanvas::DrawFocusRect(const THtmlRect& R) {
+  if (!FPaint)
+    return;
+  const RECT rect = ToRect(R);
+  // The dotted pattern takes the surface's text and background colours: black on white as for any focus.
+  const COLORREF text = ::SetTextColor(FPaint->Surface, RGB(0, 0, 0));
+  const COLORREF background = SetBkColor(FPaint->Surface, RGB(255, 255, 255));
+  ::DrawFocusRect(FPaint->Surface, &rect);
+  ::SetTextColor(FPaint->Surface, text);
+  SetBkColor(FPaint->Surface, background);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The renderer's drawing surface on a GDI device context. Buffered painting copies the target rectangle into
 // a memory bitmap once, draws there and copies it back once, so the target never shows half-drawn text.
+// Between BeginPaint and EndPaint every drawing call goes to the surface of that paint; outside it draws
+// nothing.
 
 #include <windows.h>
 
@@ -25,6 +27,14 @@ class THtmlGdiCanvas : public IHtmlCanvas {
   void SetTextColor(TColor Color) override;
   void SetTextBackground(TColor Color) override;
   void PaintText(int X, int Y, std::u16string_view Text) override;
+  void Frame3D(const THtmlRect& R, TColor TopLeft, TColor BottomRight) override;
+  void FillEllipse(const THtmlRect& R, TColor Color) override;
+  // Draws THtmlPicture only.
+  void DrawPicture(const IHtmlPicture& Picture, const THtmlRect& Box, bool Transparent) override;
+  // With the platform's visual styles when the application's theme mode has them, else as classic frame
+  // controls.
+  void DrawButtonPart(THtmlButtonPart Part, const THtmlRect& R) override;
+  void DrawFocusRect(const THtmlRect& R) override;
   TColor ColorToRGB(TColor Color) const override;
 
  private:

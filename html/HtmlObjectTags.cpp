@@ -1,4 +1,4 @@
-// The actions of the list and object tags: ul, ol, li, hr, ind, img, input and variables.
+// The actions of the list and object tags: ul, ol, li, hr, ind, img, input, control and variables.
 
 #include "AsciiCase.h"
 #include "HtmlParser.h"
@@ -143,12 +143,12 @@ void THtmlParser::ImageTag(const THtmlAttributes& Attributes) {
   THtmlItem& previous = EndRun();
   auto image = NewItem(THtmlItemType::hitBitmap, previous);
   image->SetText(source);
-  const std::optional<THtmlPictureSize> picture = FRender.GetImage(source);
+  THtmlPictureSize size;
+  if (const std::unique_ptr<IHtmlPicture> picture = FRender.GetImage(source))
+    size = picture->Size();  // the picture itself is fetched again for every paint
   image->FTransparent = Attributes.Value(u"transparent") != u"solid";
-  image->FWidth =
-      static_cast<std::uint16_t>(IntegerOr(Attributes.Value(u"width"), picture ? picture->Width : 0));
-  image->FHeight =
-      static_cast<std::uint16_t>(IntegerOr(Attributes.Value(u"height"), picture ? picture->Height : 0));
+  image->FWidth = static_cast<std::uint16_t>(IntegerOr(Attributes.Value(u"width"), size.Width));
+  image->FHeight = static_cast<std::uint16_t>(IntegerOr(Attributes.Value(u"height"), size.Height));
   Append(std::move(image));
   StartRun(previous);
 }
@@ -177,6 +177,30 @@ void THtmlParser::InputTag(const THtmlAttributes& Attributes) {
   ApplyInputAttributes(*input, Attributes);
   FData.FControlsArray.push_back(input.get());
   Append(std::move(input));
+  StartRun(previous);
+}
+
+void THtmlParser::ControlTag(const THtmlAttributes& Attributes) {
+  if (!Attributes.Present())
+    return;
+  const std::u16string className = AsciiLower(Attributes.Value(u"vclclass"));
+  if (!FRender.IsControlClass(className))
+    return;
+  THtmlItem& previous = EndRun();
+  auto item = std::make_unique<THtmlControlItem>(&FData);
+  item->Assign(previous);
+  item->FItemType = THtmlItemType::hitControl;
+  item->FControlClass = className;
+  for (const auto& line : Attributes.Lines())
+    item->FControlPropList.emplace_back(line.first, Attributes.Value(line.first));
+  item->FControl = FRender.CreateControl(className, item->FControlPropList);
+  if (item->FControl) {
+    const THtmlSize size = item->FControl->Size();
+    item->FWidth = static_cast<std::uint16_t>(size.cx);
+    item->FHeight = static_cast<std::uint16_t>(size.cy);
+  }
+  FData.FControlsArray.push_back(item.get());
+  Append(std::move(item));
   StartRun(previous);
 }
 

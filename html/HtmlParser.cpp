@@ -173,7 +173,8 @@ void THtmlParser::RemoveItem(std::size_t Index, THtmlItem* Successor) {
 }
 
 void THtmlParser::ReplaceControl(const THtmlItem* Item, THtmlItem* Successor) {
-  if (!Item->IsLink() && Item->FItemType != THtmlItemType::hitInput)
+  if (!Item->IsLink() && Item->FItemType != THtmlItemType::hitInput &&
+      Item->FItemType != THtmlItemType::hitControl)
     return;
   auto& controls = FData.FControlsArray;
   const auto found = std::find(controls.rbegin(), controls.rend(), Item);

@@ -68,6 +68,7 @@ class THtmlParser : private IHtmlWrapSubject {
   void IndentTag(const THtmlAttributes& Attributes);
   void ImageTag(const THtmlAttributes& Attributes);
   void InputTag(const THtmlAttributes& Attributes);
+  void ControlTag(const THtmlAttributes& Attributes);
   void VariableTag(const THtmlAttributes& Attributes);
   int MaxCharWidth(const THtmlItem& Item) const;
 

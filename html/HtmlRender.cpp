@@ -19,6 +19,9 @@ void THtmlRender::Bind(THtmlData& Document) {
   Document.OnInputItemChecked = [this](TObject*, THtmlInputItem* Item) {
     Raise(OnInputItemChecked, this, Item);
   };
+  Document.OnInputItemTextChanged = [this](TObject*, THtmlInputItem* Item) {
+    Raise(OnInputItemTextChanged, this, Item);
+  };
 }
 
 void THtmlRender::SetData(THtmlData* NewData) {
@@ -94,8 +97,34 @@ std::u16string THtmlRender::AsText() const {
   return text;
 }
 
-std::optional<THtmlPictureSize> THtmlRender::GetImage(const std::u16string& Src) {
-  return FImageSource ? FImageSource->GetImage(Src) : std::nullopt;
+std::unique_ptr<IHtmlPicture> THtmlRender::GetImage(const std::u16string& Src) {
+  return FImageSource ? FImageSource->GetImage(Src) : nullptr;
+}
+
+bool THtmlRender::IsControlClass(std::u16string_view) const {
+  return false;
+}
+
+std::unique_ptr<IHtmlHostedControl> THtmlRender::CreateControl(std::u16string_view,
+                                                               const THtmlAttributeLines&) {
+  return nullptr;
+}
+
+THtmlInputItem* THtmlRender::FindInputItemByName(const std::u16string& AName,
+                                                 const THtmlItem* FindFrom) const {
+  if (!FData)
+    return nullptr;
+  const auto& entries = FData->FControlsArray;
+  auto from = std::find(entries.begin(), entries.end(), FindFrom);
+  from = from == entries.end() ? entries.begin() : from + 1;
+  for (auto entry = from; entry != entries.end(); ++entry) {
+    if ((*entry)->FItemType != THtmlItemType::hitInput)
+      continue;
+    auto* input = dynamic_cast<THtmlInputItem*>(*entry);
+    if (input && input->FName == AName)
+      return input;
+  }
+  return nullptr;
 }
 
 void THtmlRender::GetVariable(const std::u16string& Name, std::u16string& Value) {

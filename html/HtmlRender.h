@@ -6,7 +6,8 @@
 //
 // Dialect: style tags (b, strong, i, em, u, s, strikeout, var, cite, sub, sup), br, p with align and indent,
 // a href, font (face, name, size, color, bgcolor, background), lists (ul, ol, li), hr, ind, img, input,
-// variables written as ~~Name between angle brackets, comments and character references.
+// control (a real control of a registered class, when the host makes them), variables written as ~~Name
+// between angle brackets, comments and character references.
 
 #include <cstdint>
 #include <memory>
@@ -20,17 +21,12 @@
 #include "HtmlWrapRule.h"
 #include "Object.h"
 
-struct THtmlPictureSize {
-  int Width = 0;
-  int Height = 0;
-};
-
-// Supplies the pictures of "img" tags. The renderer only needs a picture's size while parsing.
+// Supplies the pictures of "img" tags.
 class IHtmlImageSource {
  public:
   virtual ~IHtmlImageSource() = default;
-  // The size of the picture named Src, or none when there is no such picture.
-  virtual std::optional<THtmlPictureSize> GetImage(const std::u16string& Src) = 0;
+  // The picture named Src, or none when there is no such picture.
+  virtual std::unique_ptr<IHtmlPicture> GetImage(const std::u16string& Src) = 0;
 };
 
 // Sender, the variable's name, and its value: "~~" on entry, the text shown on return.
@@ -70,8 +66,18 @@ class THtmlRender : public TObject {
   IHtmlWrapRule* WrapRule() const { return FWrapRule; }
   void SetWrapRule(IHtmlWrapRule* Rule) { FWrapRule = Rule; }
   void SetImageSource(IHtmlImageSource* Source) { FImageSource = Source; }
-  // The size of picture Src from the image source; none without a source or picture.
-  virtual std::optional<THtmlPictureSize> GetImage(const std::u16string& Src);
+  // Picture Src, asked for while parsing (for its size) and again for every paint; here from the image
+  // source, none without a source or picture.
+  virtual std::unique_ptr<IHtmlPicture> GetImage(const std::u16string& Src);
+  // Whether a "control" tag may name the class (its name lower-cased); none here.
+  virtual bool IsControlClass(std::u16string_view LowerClassName) const;
+  // A new hidden control of the class, its published properties set from the tag's attribute lines; none
+  // when there is no hosting control (and here, always).
+  virtual std::unique_ptr<IHtmlHostedControl> CreateControl(std::u16string_view LowerClassName,
+                                                            const THtmlAttributeLines& Properties);
+  // The first input item named AName in FControlsArray after FindFrom (from the start when FindFrom is none
+  // or not there); none when there is none.
+  THtmlInputItem* FindInputItemByName(const std::u16string& AName, const THtmlItem* FindFrom = nullptr) const;
   // Raises OnVariableNeeded.
   void GetVariable(const std::u16string& Name, std::u16string& Value);
   // Raises OnChange.
@@ -126,6 +132,7 @@ class THtmlRender : public TObject {
   TNotifyEvent OnChange;
   THtmlVariableNeededEvent OnVariableNeeded;
   THtmlInputItemChangedEvent OnInputItemChecked;
+  THtmlInputItemChangedEvent OnInputItemTextChanged;
 
  private:
   void Bind(THtmlData& Document);

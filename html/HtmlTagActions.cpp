@@ -97,8 +97,9 @@ void THtmlParser::PerformTag(THtmlTag Tag, bool Closing, const THtmlAttributes& 
       return InputTag(Attributes);
     case THtmlTag::Variable:
       return VariableTag(Attributes);
+    case THtmlTag::Control:
+      return ControlTag(Attributes);
     case THtmlTag::Html:
-    case THtmlTag::Control:  // hosted controls need the control framework; without it the tag vanishes
       return;
   }
 }

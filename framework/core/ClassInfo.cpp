@@ -1,5 +1,6 @@
 #include "ClassInfo.h"
 
+#include "AsciiCase.h"
 #include "Component.h"
 
 TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, TFactory factory,
@@ -23,6 +24,14 @@ const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const {
   for (const TClassInfo* c = this; c; c = c->FParent)
     for (const auto& p : c->FProperties)
       if (p->Name() == name)
+        return p.get();
+  return nullptr;
+}
+
+const TPropertyInfo* TClassInfo::FindPropertyIgnoringCase(std::u16string_view name) const {
+  for (const TClassInfo* c = this; c; c = c->FParent)
+    for (const auto& p : c->FProperties)
+      if (SameIgnoringAsciiCase(std::string_view(p->Name()), name))
         return p.get();
   return nullptr;
 }
@@ -60,6 +69,13 @@ void TClassRegistry::Register(const TClassInfo& info) {
 const TClassInfo* TClassRegistry::Find(std::string_view name) const {
   for (const TClassInfo* c : FClasses)
     if (c->Name() == name)
+      return c;
+  return nullptr;
+}
+
+const TClassInfo* TClassRegistry::FindIgnoringCase(std::u16string_view name) const {
+  for (const TClassInfo* c : FClasses)
+    if (SameIgnoringAsciiCase(std::string_view(c->Name()), name))
       return c;
   return nullptr;
 }

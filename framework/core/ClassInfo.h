@@ -73,6 +73,8 @@ class TClassInfo {
   const TPropertyInfo* FindProperty(std::string_view name) const;
   const TFieldInfo* FindField(std::string_view name) const;
   const TMethodInfo* FindMethod(std::string_view name) const;
+  // A property by a name written by hand: the letters A to Z match in either case.
+  const TPropertyInfo* FindPropertyIgnoringCase(std::u16string_view name) const;
 
   bool IsCreatable() const { return FFactory != nullptr; }
   TComponent* Create(TComponent* owner) const;
@@ -278,6 +280,8 @@ class TClassRegistry {
  public:
   void Register(const TClassInfo& info);
   const TClassInfo* Find(std::string_view name) const;
+  // A class by a name written by hand: the letters A to Z match in either case.
+  const TClassInfo* FindIgnoringCase(std::u16string_view name) const;
 
  private:
   std::vector<const TClassInfo*> FClasses;

@@ -1,5 +1,6 @@
 #pragma once
-// The standard static label (a graphic control drawing its caption) and push button (the system's button).
+// The standard static label (a graphic control drawing its caption), push button, edit box, check box and
+// radio button (the system's controls).
 
 #include "Controls.h"
 
@@ -79,4 +80,62 @@ class TButton : public TWinControl {
   bool FDefault = false;
   bool FCancel = false;
   int FModalResult = 0;
+};
+
+// The system's single-line edit box.
+class TEdit : public TWinControl {
+  OVANTA_CLASS(TEdit)
+
+ public:
+  explicit TEdit(TComponent* owner);
+
+  // Typing in the window reaches Text at once.
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void TextChanged() override;
+  void WndProc(TMessage& message) override;
+};
+
+// The system's check box and radio button: a caption beside a mark that the button's window toggles itself.
+class TButtonControl : public TWinControl {
+  OVANTA_CLASS(TButtonControl)
+
+ public:
+  explicit TButtonControl(TComponent* owner);
+
+  std::u16string GetCaption() const { return GetText(); }
+  void SetCaption(const std::u16string& caption) { SetText(caption); }
+  // The window's check state once it exists, so that the user's clicks count.
+  bool GetChecked() const;
+  void SetChecked(bool value);
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
+  void WndProc(TMessage& message) override;
+  virtual DWORD ButtonStyle() const = 0;
+
+ private:
+  bool FChecked = false;
+};
+
+class TCheckBox : public TButtonControl {
+  OVANTA_CLASS(TCheckBox)
+
+ public:
+  explicit TCheckBox(TComponent* owner) : TButtonControl(owner) {}
+
+ protected:
+  DWORD ButtonStyle() const override { return BS_AUTOCHECKBOX; }
+};
+
+class TRadioButton : public TButtonControl {
+  OVANTA_CLASS(TRadioButton)
+
+ public:
+  explicit TRadioButton(TComponent* owner) : TButtonControl(owner) {}
+
+ protected:
+  DWORD ButtonStyle() const override { return BS_AUTORADIOBUTTON; }
 };

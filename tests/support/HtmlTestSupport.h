@@ -33,5 +33,15 @@ std::vector<std::string> DescribeItems(const THtmlData& Document);
 // Line values after layout, "width x height d=descent", one per break item.
 std::vector<std::string> DescribeLines(const THtmlData& Document);
 
+// A picture that is only a size, for image sources of the tests.
+class TSizedPicture : public IHtmlPicture {
+ public:
+  TSizedPicture(int Width, int Height) : FSize{Width, Height} {}
+  THtmlPictureSize Size() const override { return FSize; }
+
+ private:
+  THtmlPictureSize FSize;
+};
+
 std::u16string U16(const char* Utf8);
 std::string Utf8(const std::u16string& Text);

@@ -29,17 +29,26 @@ void Check(bool condition, const char* what) {
   }
 }
 
+class TFuzzPicture : public IHtmlPicture {
+ public:
+  explicit TFuzzPicture(int Width) : FWidth(Width) {}
+  THtmlPictureSize Size() const override { return {FWidth, 20}; }
+
+ private:
+  int FWidth;
+};
+
 class TFuzzPictures : public IHtmlImageSource {
  public:
   explicit TFuzzPictures(bool& Failed) : FFailed(Failed) {}
-  std::optional<THtmlPictureSize> GetImage(const std::u16string& Src) override {
+  std::unique_ptr<IHtmlPicture> GetImage(const std::u16string& Src) override {
     if (Src == u"boom") {
       FFailed = true;
       throw std::runtime_error("picture failed");
     }
     if (Src.size() % 2)
-      return THtmlPictureSize{static_cast<int>(Src.size()) * 7, 20};
-    return std::nullopt;
+      return std::make_unique<TFuzzPicture>(static_cast<int>(Src.size()) * 7);
+    return nullptr;
   }
 
  private:

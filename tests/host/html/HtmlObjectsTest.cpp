@@ -84,11 +84,11 @@ TEST(HtmlObjects, RulesAndIndents) {
 
 class TPictures : public IHtmlImageSource {
  public:
-  std::optional<THtmlPictureSize> GetImage(const std::u16string& Src) override {
+  std::unique_ptr<IHtmlPicture> GetImage(const std::u16string& Src) override {
     Requested.push_back(Src);
     if (Src == u"pic")
-      return THtmlPictureSize{40, 30};
-    return std::nullopt;
+      return std::make_unique<TSizedPicture>(40, 30);
+    return nullptr;
   }
   std::vector<std::u16string> Requested;
 };

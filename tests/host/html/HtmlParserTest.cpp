@@ -247,9 +247,9 @@ struct THostAbort {
 class TFailingPictures : public IHtmlImageSource {
  public:
   explicit TFailingPictures(std::function<void()> Fail) : FFail(std::move(Fail)) {}
-  std::optional<THtmlPictureSize> GetImage(const std::u16string&) override {
+  std::unique_ptr<IHtmlPicture> GetImage(const std::u16string&) override {
     FFail();
-    return std::nullopt;
+    return nullptr;
   }
 
  private:

@@ -60,6 +60,43 @@ void TRecordingCanvas::PaintText(int X, int Y, std::u16string_view Text) {
                   "' " + FFont + " c=" + FColor + " bg=" + FBackground);
 }
 
+namespace {
+
+std::string Box(const THtmlRect& R) {
+  return std::to_string(R.Left) + "," + std::to_string(R.Top) + "," + std::to_string(R.Right) + "," +
+         std::to_string(R.Bottom);
+}
+
+}  // namespace
+
+void TRecordingCanvas::Frame3D(const THtmlRect& R, TColor TopLeft, TColor BottomRight) {
+  Calls.push_back("frame3d " + Box(R) + " " + HexColor(TopLeft) + "/" + HexColor(BottomRight));
+}
+
+void TRecordingCanvas::FillEllipse(const THtmlRect& R, TColor Color) {
+  Calls.push_back("ellipse " + Box(R) + " c=" + HexColor(Color));
+}
+
+void TRecordingCanvas::DrawPicture(const IHtmlPicture& Picture, const THtmlRect& Box_, bool Transparent) {
+  const THtmlPictureSize size = Picture.Size();
+  Calls.push_back("picture " + Box(Box_) + " " + std::to_string(size.Width) + "x" +
+                  std::to_string(size.Height) + (Transparent ? " transparent" : " stretched"));
+}
+
+void TRecordingCanvas::DrawButtonPart(THtmlButtonPart Part, const THtmlRect& R) {
+  const auto part = static_cast<int>(Part);
+  std::string text = "button " + Box(R) + (part >= 4 ? " radio" : " checkbox");
+  if (part % 4 >= 2)
+    text += " checked";
+  if (part % 2 == 1)
+    text += " hot";
+  Calls.push_back(text);
+}
+
+void TRecordingCanvas::DrawFocusRect(const THtmlRect& R) {
+  Calls.push_back("focus " + Box(R));
+}
+
 TColor TRecordingCanvas::ColorToRGB(TColor Color) const {
   return TFixedColors().ColorToRGB(Color);
 }

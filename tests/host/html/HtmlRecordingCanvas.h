@@ -17,10 +17,17 @@ class TRecordingCanvas : public IHtmlCanvas {
   void SetTextColor(TColor Color) override;
   void SetTextBackground(TColor Color) override;
   void PaintText(int X, int Y, std::u16string_view Text) override;
+  void Frame3D(const THtmlRect& R, TColor TopLeft, TColor BottomRight) override;
+  void FillEllipse(const THtmlRect& R, TColor Color) override;
+  void DrawPicture(const IHtmlPicture& Picture, const THtmlRect& Box, bool Transparent) override;
+  void DrawButtonPart(THtmlButtonPart Part, const THtmlRect& R) override;
+  void DrawFocusRect(const THtmlRect& R) override;
   TColor ColorToRGB(TColor Color) const override;
 
   // "begin L,T,R,B [buffered]", "text X,Y 'text' Face/Height[bius]/csCharset c=00BBGGRR bg=00BBGGRR or none",
-  // "end".
+  // "frame3d L,T,R,B FF000010/FF00000F" (colours as given), "ellipse L,T,R,B c=...",
+  // "picture L,T,R,B WxH transparent|stretched", "button L,T,R,B checkbox|radio [checked] [hot]",
+  // "focus L,T,R,B", "end".
   std::vector<std::string> Calls;
 
  private:
