@@ -9,7 +9,8 @@ namespace {
 // How long the end of handling waits for a completion told to stop before it gives up on it.
 constexpr DWORD kStopTimeout = 5000;
 
-void BuildHeader(const TIZEException& exception, const TZEReportJobInput& input, TIZEFields& header) {
+void BuildHeader(const TIZEException& exception, const TZEReportJobInput& input,
+                 const std::vector<TZEReportPlugin>& plugins, TIZEFields& header) {
   const std::unique_ptr<IZEHeaderFacts> facts = WindowsHeaderFacts(
       WindowsSystem(), exception.Values().Created, input.ProgramStart, exception.VersionVar());
   TZEHeaderException about;
@@ -20,15 +21,25 @@ void BuildHeader(const TIZEException& exception, const TZEReportJobInput& input,
   about.Freeze = exception.Values().ExceptType == TExceptType::etFrozen;
   if (about.Freeze)
     about.FrozenMessage = exception.GetFrozenMsg();
-  BuildReportHeader(*facts, about, {}, header);
+  std::vector<TZEPluginField> fields;
+  for (const TZEReportPlugin& plugin : plugins)
+    if (!plugin.ComputedLater && plugin.Text) {
+      try {
+        fields.emplace_back(plugin.Name, plugin.Text());
+      } catch (...) {
+        fields.emplace_back(plugin.Name, u">> internal error in plugin");
+      }
+    }
+  BuildReportHeader(*facts, about, fields, header);
 }
 
 }  // namespace
 
 TZEReportJob::TZEReportJob(TIZEException& exception, const TZEReportJobInput& input)
-    : FException(exception), FSource(exception.Values()) {
+    : FException(exception), FSource(exception.Values(), EnabledPlugins(exception)) {
   FBuilder.emplace(exception.BugReport(), FSource, PlanReport(exception, FSource, input.HandlingThreadId));
-  FBuilder->BuildPreliminary([&](TIZEFields& header) { BuildHeader(exception, input, header); });
+  FBuilder->BuildPreliminary(
+      [&](TIZEFields& header) { BuildHeader(exception, input, FSource.Plugins(), header); });
   if (!input.Blocked) {
     FThread.Reset(CreateThread(nullptr, 0, &TZEReportJob::Complete, this, CREATE_SUSPENDED, &FThreadId));
     if (FThread) {

@@ -9,7 +9,6 @@
 #include "WinText.h"
 #include "ZEDisasmListing.h"
 #include "ZEExceptFilter.h"
-#include "ZEReportListsWin.h"
 #include "ZEReporter.h"
 #include "ZEStackWalkWin.h"
 #include "ZESymbolsWin.h"
@@ -145,21 +144,6 @@ std::vector<TZEInnerException> InnerExceptions(std::exception_ptr error) {
   return inner;
 }
 
-std::vector<std::u16string> LaterPlugins(const TIZEException& exception) {
-  std::vector<std::u16string> names;
-  const std::u16string list = exception.GetPropStr("Plugins");
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    const std::size_t end = std::min(list.find(u'|', start), list.size());
-    const std::u16string name = list.substr(start, end - start);
-    if (std::ranges::any_of(ReportPlugins(),
-                            [&](const TZEReportPlugin& plugin) { return plugin.Name == name; }))
-      names.push_back(name);
-    start = end + 1;
-  }
-  return names;
-}
-
 // The source lines of the program's own code.
 class TProgramLines final : public IZELineLookup {
  public:
@@ -207,7 +191,8 @@ TZEStackLine DescribeCodeAddress(std::uint64_t address, bool returnAddress) {
   return line;
 }
 
-TZEReportSourceWin::TZEReportSourceWin(const TZEExceptionValues& values) : FValues(values) {
+TZEReportSourceWin::TZEReportSourceWin(const TZEExceptionValues& values, std::vector<TZEReportPlugin> plugins)
+    : FValues(values), FPlugins(std::move(plugins)) {
   if (values.Context && values.Context->size() == sizeof(CONTEXT)) {
     FContext.emplace();
     std::copy(values.Context->begin(), values.Context->end(), reinterpret_cast<std::uint8_t*>(&*FContext));
@@ -292,13 +277,25 @@ std::u16string TZEReportSourceWin::Disassembly(int limitDisAsm) {
 }
 
 std::u16string TZEReportSourceWin::PluginText(const std::u16string& name) {
-  if (name == u"modules")
-    return FormatModuleList(ProcessModules(), kAddressDigits);
-  if (name == u"processes")
-    return FormatProcessList(SystemProcesses());
-  if (name == u"hardware")
-    return FormatHardwareList(PresentDevices());
+  for (const TZEReportPlugin& plugin : FPlugins)
+    if (plugin.Name == name && plugin.Text)
+      return plugin.Text();
   return {};
+}
+
+std::vector<TZEReportPlugin> EnabledPlugins(const TIZESettings& settings) {
+  const std::vector<TZEReportPlugin> registered = ReportPlugins();
+  std::vector<TZEReportPlugin> enabled;
+  const std::u16string list = settings.GetPropStr("Plugins");
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(u'|', start), list.size());
+    const std::u16string name = list.substr(start, end - start);
+    const auto found = std::ranges::find(registered, name, &TZEReportPlugin::Name);
+    if (found != registered.end())
+      enabled.push_back(*found);
+    start = end + 1;
+  }
+  return enabled;
 }
 
 TZEReportPlan PlanReport(const TIZEException& exception, const TZEReportSourceWin& source,
@@ -315,7 +312,9 @@ TZEReportPlan PlanReport(const TIZEException& exception, const TZEReportSourceWi
       if (thread != crashed && thread != main && thread != handlingThreadId && thread != GetCurrentThreadId())
         plan.Others.push_back(ReportThread(thread));
   plan.Inner = InnerExceptions(values.ExceptObject);
-  plan.Plugins = LaterPlugins(exception);
+  for (const TZEReportPlugin& plugin : source.Plugins())
+    if (plugin.ComputedLater)
+      plan.Plugins.push_back(plugin.Name);
   plan.CpuRegisters = exception.GetShowCpuRegisters() && source.HasContext();
   plan.StackDump = exception.GetShowStackDump() && source.HasContext();
   plan.Disassembly = exception.GetShowDisAsm();

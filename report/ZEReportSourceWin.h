@@ -10,6 +10,7 @@
 #include "OsExceptions.h"
 #include "ZEException.h"
 #include "ZEReportBuilder.h"
+#include "ZEReporter.h"
 
 // A code address in the terms of a call-stack line: its module and, inside this program's own code, its
 // function, source file and line. A return address is looked up one byte earlier, in the call it returns
@@ -22,7 +23,8 @@ TFaultStack CaptureFaultStack(const CONTEXT& context);
 // The facts for one exception; it must outlive the completion of the report.
 class TZEReportSourceWin final : public IZEReportSource {
  public:
-  explicit TZEReportSourceWin(const TZEExceptionValues& values);
+  // `plugins`: those the report holds, in their order.
+  TZEReportSourceWin(const TZEExceptionValues& values, std::vector<TZEReportPlugin> plugins);
 
   std::vector<TZEStackLine> CrashedThreadStack() override;
   std::vector<TZEStackLine> ThreadStack(std::uint32_t threadId) override;
@@ -33,6 +35,7 @@ class TZEReportSourceWin final : public IZEReportSource {
   std::u16string PluginText(const std::u16string& name) override;
 
   bool HasContext() const { return FContext.has_value(); }
+  const std::vector<TZEReportPlugin>& Plugins() const { return FPlugins; }
 
  private:
   std::uint64_t FaultAddress() const;
@@ -41,7 +44,11 @@ class TZEReportSourceWin final : public IZEReportSource {
   std::optional<CONTEXT> FContext;
   // Of a fault: its stack before the exception unwound it.
   TFaultStack FFaultStack;
+  std::vector<TZEReportPlugin> FPlugins;
 };
+
+// The registered plug-ins that the settings' Plugins name, in that order.
+std::vector<TZEReportPlugin> EnabledPlugins(const TIZESettings& settings);
 
 // What the report of `exception` holds: its threads (the handling thread `handlingThreadId` and the calling
 // one are left out), its inner exceptions, its plug-ins and its optional sections, by its settings.

@@ -20,6 +20,7 @@
 #include "ZEOomReserve.h"
 #include "ZEReportFileWin.h"
 #include "ZEReportJobWin.h"
+#include "ZEReportListsWin.h"
 #include "ZEReportSaveWin.h"
 #include "ZEReportSourceWin.h"
 #include "ZESettingsWin.h"
@@ -278,10 +279,14 @@ void WaitDispatching(HANDLE done) {
   }
 }
 
-void RegisterPlugins(TReporter& reporter) {
-  reporter.Plugins = {{u"hardware", u"list of installed hardware"},
-                      {u"processes", u"list of running processes"},
-                      {u"modules", u"list of loaded modules"}};
+void RegisterPlugins() {
+  RegisterReportPlugin(
+      {u"hardware", u"list of installed hardware", [] { return FormatHardwareList(PresentDevices()); }});
+  RegisterReportPlugin(
+      {u"processes", u"list of running processes", [] { return FormatProcessList(SystemProcesses()); }});
+  RegisterReportPlugin({u"modules", u"list of loaded modules", [] {
+                          return FormatModuleList(ProcessModules(), 2 * static_cast<int>(sizeof(void*)));
+                        }});
 }
 
 }  // namespace
@@ -330,7 +335,7 @@ bool StartExceptionReporter() {
       }
     }
   }
-  RegisterPlugins(reporter);
+  RegisterPlugins();
   return reporter.Running;
 }
 
@@ -479,8 +484,26 @@ LARGE_INTEGER ProgramStartCounter() {
   return Reporter().StartCounter;
 }
 
-const std::vector<TZEReportPlugin>& ReportPlugins() {
-  return Reporter().Plugins;
+void RegisterReportPlugin(TZEReportPlugin plugin) {
+  TReporter& reporter = Reporter();
+  const std::lock_guard lock(reporter.Lock);
+  const auto same = std::ranges::find(reporter.Plugins, plugin.Name, &TZEReportPlugin::Name);
+  if (same != reporter.Plugins.end())
+    *same = std::move(plugin);
+  else
+    reporter.Plugins.push_back(std::move(plugin));
+}
+
+void UnregisterReportPlugin(std::u16string_view name) {
+  TReporter& reporter = Reporter();
+  const std::lock_guard lock(reporter.Lock);
+  std::erase_if(reporter.Plugins, [name](const TZEReportPlugin& plugin) { return plugin.Name == name; });
+}
+
+std::vector<TZEReportPlugin> ReportPlugins() {
+  TReporter& reporter = Reporter();
+  const std::lock_guard lock(reporter.Lock);
+  return reporter.Plugins;
 }
 
 namespace {

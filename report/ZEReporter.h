@@ -75,9 +75,16 @@ bool OutOfMemoryReserveHeld();
 // The high-resolution counter at start-up (the program's up time starts there).
 LARGE_INTEGER ProgramStartCounter();
 
-// A section of the bug report provided by a plug-in; what each one writes comes with the report itself.
+// A part of the bug report provided by a plug-in. It is in a report when the settings' Plugins name it.
 struct TZEReportPlugin {
   std::u16string Name;
   std::u16string Description;
+  // The plug-in's text, asked for each report; it may throw (the report then says so in its place).
+  std::function<std::u16string()> Text;
+  // A section of its own, filled in by the report's completion; otherwise a header field, at once.
+  bool ComputedLater = true;
 };
-const std::vector<TZEReportPlugin>& ReportPlugins();
+// Adds a plug-in, or replaces the one of the same name.
+void RegisterReportPlugin(TZEReportPlugin plugin);
+void UnregisterReportPlugin(std::u16string_view name);
+std::vector<TZEReportPlugin> ReportPlugins();

@@ -90,8 +90,8 @@ TReported Reported(const std::string& kind, const std::string& role) {
   return result;
 }
 
-TEST(BugReportWin, AnAccessViolationInTheMainThread) {
-  const TReported reported = Reported("av", "main");
+TEST(BugReportWin, AnAccessViolationInAKnownFunctionOfTheMainThread) {
+  const TReported reported = Reported("known", "main");
   const TReport& report = reported.Report;
   SCOPED_TRACE(reported.Run.Text() + report.Text);
   const std::string& thread = reported.Thread;
@@ -121,6 +121,7 @@ TEST(BugReportWin, AnAccessViolationInTheMainThread) {
   const std::vector<std::string> tail(sectionNames.end() - 6, sectionNames.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"modules:", "processes:", "hardware:", "cpu registers:",
                                             "stack dump:", "disassembling:"}));
+  EXPECT_EQ(report.Find("gate:")->Lines, std::vector<std::string>{"opened"});
   for (const std::string& name : sectionNames)
     EXPECT_EQ(name.find("HandleExceptionThread"), std::string::npos)
         << "the reporter's own thread is not listed";
@@ -133,8 +134,12 @@ TEST(BugReportWin, AnAccessViolationInTheMainThread) {
   EXPECT_TRUE(std::regex_search(
       stack[0], std::regex("^[0-9a-f]{" + std::to_string(digits) + "} .*report_failing\\.exe")))
       << stack[0];
-  EXPECT_NE(stack[0].find(" tests/win/report/FailingProgram.cpp "), std::string::npos)
-      << "the program's own code is named by its symbol data";
+  const std::vector<std::string> known = reported.Run.Starting("known fault line ");
+  ASSERT_EQ(known.size(), 1u);
+  EXPECT_TRUE(std::regex_search(
+      stack[0], std::regex(" report_failing\\.exe +tests/win/report/FailingProgram\\.cpp +" +
+                           known[0].substr(known[0].rfind(' ') + 1) + R"( +\+[0-9]+ FailInKnownFunction$)")))
+      << "the program's own code is named by its symbol data: " << stack[0];
   const std::string faultAddress = stack[0].substr(0, static_cast<std::size_t>(digits));
   const std::vector<std::string>& registers = report.Find("cpu registers:")->Lines;
   ASSERT_EQ(registers.size(), 9u);
@@ -151,6 +156,21 @@ TEST(BugReportWin, AnAccessViolationInTheMainThread) {
   for (const std::string& line : report.Find("modules:")->Lines)
     listed = listed || line.find(" report_failing.exe ") != std::string::npos;
   EXPECT_TRUE(listed);
+}
+
+// The report as the box first shows it, while its completion is held by the gate plug-in.
+TEST(BugReportWin, BeforeItsCompletionTheReportHoldsPlaceholders) {
+  const TReported reported = Reported("known", "main");
+  const TReport preliminary = ParseReport(ReadFileBytes(reported.Run.Output + L".preliminary"));
+  SCOPED_TRACE(preliminary.Text);
+  EXPECT_NE(preliminary.Text.find("\r\ncallstack crc      : will be calculated soon\r\n"), std::string::npos);
+  for (const char* name : {"gate:", "modules:", "processes:", "hardware:"}) {
+    ASSERT_NE(preliminary.Find(name), nullptr) << name;
+    EXPECT_EQ(preliminary.Find(name)->Lines, std::vector<std::string>{">> will be calculated soon"}) << name;
+  }
+  ASSERT_FALSE(preliminary.Sections.empty());
+  EXPECT_EQ(preliminary.Sections[0].Name.rfind("main thread ($" + reported.Thread + "):", 0), 0u);
+  EXPECT_EQ(reported.Report.Find("gate:")->Lines, std::vector<std::string>{"opened"});
 }
 
 TEST(BugReportWin, AWorkerThreadsFailureListsItsThreadThenTheMainThread) {

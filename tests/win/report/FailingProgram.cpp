@@ -83,8 +83,15 @@ int Recurse(int depth) {
 }
 int (*volatile gRecurse)(int) = &Recurse;
 
+// A fault at a known place: the report must name this function, this file and the line of the fault.
+__attribute__((noinline)) void FailInKnownFunction() {
+  Out("known fault line " + Number(__LINE__ + 1));
+  *gNowhere = 1;
+}
+
 std::map<std::string, std::function<void()>> FailureKinds() {
   return {
+      {"known", &FailInKnownFunction},
       {"cpp", [] { throw std::runtime_error("handler failed"); }},
       {"av", [] { *gNowhere = 1; }},
       {"intdiv", [] { Out("quotient " + Number(static_cast<unsigned>(1 / gZero))); }},
@@ -268,6 +275,25 @@ int FailTenTimesShowingNothing() {
 }
 
 std::atomic<int> gShowing{0};
+TKernelHandle gGateOpen;
+
+void WriteWhole(const std::wstring& path, const std::string& text) {
+  const TFileHandle file(
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  DWORD written = 0;
+  WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+// A plug-in computed later whose text waits (at most ten seconds) until the Show opens the gate.
+void RegisterGatePlugin() {
+  gGateOpen.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  RegisterReportPlugin({u"gate", u"held until the first report is read", [] {
+                          return std::u16string(WaitForSingleObject(gGateOpen.Get(), 10000) == WAIT_OBJECT_0
+                                                    ? u"opened"
+                                                    : u"timed out");
+                        }});
+  ReporterSettings()->SetPropStr("Plugins", u"gate|modules|processes|hardware");
+}
 
 void TestShow(TIZEException& exception, const std::string& action) {
   const int showing = ++gShowing;
@@ -282,11 +308,10 @@ void TestShow(TIZEException& exception, const std::string& action) {
     Sleep(50);
   --gShowing;
   if (action == "report") {
-    const std::string report = UnicodeToUtf8(exception.GetBugReport(true));
-    const TFileHandle file(CreateFileW((gOutputPath + L".report").c_str(), GENERIC_WRITE, 0, nullptr,
-                                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    DWORD written = 0;
-    WriteFile(file.Get(), report.data(), static_cast<DWORD>(report.size()), &written, nullptr);
+    // The gate plug-in holds the completion until the report as it is first shown has been read.
+    WriteWhole(gOutputPath + L".preliminary", UnicodeToUtf8(exception.GetBugReport(false)));
+    SetEvent(gGateOpen.Get());
+    WriteWhole(gOutputPath + L".report", UnicodeToUtf8(exception.GetBugReport(true)));
   }
   if (action == "restart") {
     Out("times " + std::to_string(ExceptionTimes().Entries()[0]));
@@ -356,6 +381,8 @@ int main() {
     }
     Out(std::string("reporter ") + (ExceptionReporterRunning() ? "running" : "off"));
     SetExceptionShow([action](TIZEException& exception) { TestShow(exception, action); });
+    if (action == "report")
+      RegisterGatePlugin();
     const int result = Run(kind);
     Out("ended normally");
     return result;
