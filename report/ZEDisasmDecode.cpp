@@ -932,11 +932,13 @@ TZEInstruction TZEDecoder::DecodeX87(std::uint8_t opcode) {
 TZEInstruction TZEDecoder::DecodeFwait() {
   if (PrefixCount_ == 0 && Rex_ == 0 && Pos_ < Code_.size()) {
     const std::uint8_t next = Code_[Pos_];
-    if (next == 0xd9 || next == 0xdb || next == 0xdd || next == 0xdf) {
+    // Before a floating-point instruction the wait is part of it, as the tool chain writes it: the control
+    // instructions take their waiting names (fnstsw -> fstsw), the others keep theirs.
+    if (next >= 0xd8 && next <= 0xdf) {
       TZEInstruction inner = DecodeInstruction(Code_.subspan(Pos_), Address_ + Pos_, Mode_);
-      const char* wait = inner.Undecodable ? nullptr : X87WaitForm(inner.Mnemonic.c_str());
-      if (wait != nullptr) {
-        inner.Mnemonic = wait;
+      if (!inner.Undecodable) {
+        if (const char* wait = X87WaitForm(inner.Mnemonic.c_str()))
+          inner.Mnemonic = wait;
         inner.Length += Pos_;
         return inner;
       }

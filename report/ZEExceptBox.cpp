@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Clipboard.h"
 #include "Handles.h"
 #include "WinText.h"
 #include "ZEReportText.h"
@@ -114,24 +115,6 @@ class TGdiMetrics final : public IZEBoxTextMetrics {
  private:
   HDC FDC;
 };
-
-void PutTextOnClipboard(HWND owner, const std::u16string& text) {
-  const TOpenClipboard clipboard(owner);
-  if (!clipboard)
-    return;
-  TGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t)));
-  if (!memory)
-    return;
-  {
-    const TGlobalLock locked(memory.Get());
-    if (!locked.Data())
-      return;
-    std::memcpy(locked.Data(), text.c_str(), (text.size() + 1) * sizeof(char16_t));
-  }
-  EmptyClipboard();
-  if (SetClipboardData(CF_UNICODETEXT, memory.Get()))
-    memory.Release();
-}
 
 std::u16string ExecutableTitle() {
   wchar_t path[MAX_PATH] = {};

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "AnsiText.h"
+#include "Clipboard.h"
 #include "Handles.h"
 #include "OsExceptions.h"
 #include "Thread.h"
@@ -523,24 +524,6 @@ std::u16string TraceText() {
   return text;
 }
 
-void PutOnClipboard(const std::u16string& text) {
-  const TOpenClipboard clipboard(nullptr);
-  if (!clipboard)
-    return;
-  TGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t)));
-  if (!memory)
-    return;
-  {
-    const TGlobalLock locked(memory.Get());
-    if (!locked.Data())
-      return;
-    std::memcpy(locked.Data(), text.c_str(), (text.size() + 1) * sizeof(char16_t));
-  }
-  EmptyClipboard();
-  if (SetClipboardData(CF_UNICODETEXT, memory.Get()))
-    memory.Release();
-}
-
 void CopyIntoTraceSection(const std::string& text, std::size_t maximumLength) {
   TKernelHandle section(OpenFileMappingW(FILE_MAP_WRITE, FALSE, L"Global\\zefTraceProcessMap"));
   if (!section)
@@ -562,7 +545,7 @@ extern "C" __declspec(dllexport) DWORD WINAPI zefTraceProcess(LPVOID maximumLeng
   const auto maximum = static_cast<std::intptr_t>(reinterpret_cast<std::uintptr_t>(maximumLength));
   const std::u16string text = TraceText();
   if (maximum < 1)
-    PutOnClipboard(text);
+    PutTextOnClipboard(nullptr, text);
   else
     CopyIntoTraceSection(UnicodeToUtf8(text), static_cast<std::size_t>(maximum));
   return 0;

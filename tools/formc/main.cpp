@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "OutputFile.h"
 #include "stream/BinaryStream.h"
 #include "stream/TextForm.h"
 
@@ -35,25 +36,6 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return content;
 }
 
-// Writes through a temporary file so that a failed run never leaves a partial output behind.
-bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error)
-    std::remove(temporary.c_str());
-  return !error;
-}
-
 int Compile(const std::string& input, const std::string& output) {
   const auto text = ReadFile(input);
   if (!text) {
@@ -62,8 +44,8 @@ int Compile(const std::string& input, const std::string& output) {
   }
   try {
     const std::vector<std::uint8_t> bytes = WriteObjectStream(ParseTextForm(*text));
-    if (!WriteFile(output, bytes)) {
-      std::cerr << output << ": cannot write the file\n";
+    if (const std::string failure = WriteOutputFile(output, bytes, false); !failure.empty()) {
+      std::cerr << failure << "\n";
       return kFailure;
     }
   } catch (const ETextFormError& error) {

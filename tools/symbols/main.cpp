@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Extract.h"
+#include "OutputFile.h"
 #include "PeImage.h"
 #include "SymbolWriter.h"
 #include "ZESymbolData.h"
@@ -56,30 +57,6 @@ std::optional<TPeImage> ReadImage(const std::string& path, std::string& error) {
   if (!image)
     error = path + ": " + error;
   return image;
-}
-
-// Through a temporary file, so that a failed run never leaves half a program behind.
-bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      std::remove(temporary.c_str());
-      error = temporary + ": cannot write";
-      return false;
-    }
-  }
-  std::error_code code;
-  fs::permissions(temporary, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                  fs::perm_options::add, code);
-  fs::rename(temporary, path, code);
-  if (code) {
-    error = path + ": " + code.message();
-    return false;
-  }
-  return true;
 }
 
 int Embed(const std::vector<std::string>& args) {
@@ -128,8 +105,8 @@ int Embed(const std::vector<std::string>& args) {
   const std::optional<TPeImage> check = ReadPeImage(*shipped, error);
   if (!check || !VerifyPeEmbedding(*linked, *check, kPeResourceRcData, kResourceName, data, error))
     return Fail(program + ": the rewritten program fails its check: " + error);
-  if (!WriteFile(program, *shipped, error))
-    return Fail(error);
+  if (const std::string failure = WriteOutputFile(program, *shipped, true); !failure.empty())
+    return Fail(failure);
   std::cout << "zesym: " << program << ": " << table.Functions.size() << " functions in "
             << table.Units.size() << " source files, " << data.size() << " bytes of symbol data; "
             << linked->Bytes.size() << " bytes as linked, " << shipped->size() << " shipped\n";

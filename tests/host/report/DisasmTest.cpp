@@ -100,6 +100,7 @@ constexpr TDecodeCase kX86Cases[] = {
     {"9b db e2", "fclex"},
     {"9b d9 3e", "fstcw  WORD PTR [esi]"},
     {"9b df e0", "fstsw  ax"},
+    {"9b dc 01", "fadd   QWORD PTR [ecx]"},  // the wait before any floating-point instruction is part of it
     {"db e2", "fnclex"},
     {"df e0", "fnstsw ax"},
     {"d9 3e", "fnstcw WORD PTR [esi]"},

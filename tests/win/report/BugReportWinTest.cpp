@@ -132,12 +132,12 @@ TEST(BugReportWin, AnAccessViolationInAKnownFunctionOfTheMainThread) {
   const std::vector<std::string>& stack = report.Sections.front().Lines;
   ASSERT_GE(stack.size(), 3u);
   EXPECT_TRUE(std::regex_search(
-      stack[0], std::regex("^[0-9a-f]{" + std::to_string(digits) + "} .*report_failing\\.exe")))
+      stack[0], std::regex(std::string("^[0-9a-f]{") + std::to_string(digits) + "} .*report_failing\\.exe")))
       << stack[0];
   const std::vector<std::string> known = reported.Run.Starting("known fault line ");
   ASSERT_EQ(known.size(), 1u);
   EXPECT_TRUE(std::regex_search(
-      stack[0], std::regex(" report_failing\\.exe +tests/win/report/FailingProgram\\.cpp +" +
+      stack[0], std::regex(std::string(" report_failing\\.exe +tests/win/report/FailingProgram\\.cpp +") +
                            known[0].substr(known[0].rfind(' ') + 1) + R"( +\+[0-9]+ FailInKnownFunction$)")))
       << "the program's own code is named by its symbol data: " << stack[0];
   const std::string faultAddress = stack[0].substr(0, static_cast<std::size_t>(digits));
@@ -188,7 +188,7 @@ TEST(BugReportWin, AWorkerThreadsFailureListsItsThreadThenTheMainThread) {
   ASSERT_GE(stack.size(), 3u);
   EXPECT_EQ(stack[0].find("stack not accessible"), std::string::npos);
   const std::string& main = report.Sections[1].Name;
-  EXPECT_EQ(stack[stack.size() - 2], ">> created by " + main.substr(0, main.find(':')) + " at:")
+  EXPECT_EQ(stack[stack.size() - 2], std::string(">> created by ") + main.substr(0, main.find(':')) + " at:")
       << "the last line is where the main thread started the worker";
   EXPECT_NE(stack.back().find(" tests/win/report/FailingProgram.cpp "), std::string::npos);
 }
