@@ -13,7 +13,8 @@ flags=(-std=c++20 -g -O1 -I"$root/framework/core" -Wall -Wextra -Wpedantic -Werr
 sources=("$root"/framework/core/stream/*.cpp)
 
 echo "fuzz: building in $build"
-"$cxx" "${flags[@]}" "${sources[@]}" "$root/tools/formc/main.cpp" -o "$build/formc"
+"$cxx" "${flags[@]}" -I"$root/tools/common" "${sources[@]}" "$root/tools/formc/main.cpp" \
+  "$root/tools/common/OutputFile.cpp" -o "$build/formc"
 for target in BinaryStream TextForm; do
   "$cxx" "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     "${sources[@]}" "$here/Fuzz$target.cpp" -o "$build/fuzz-$target"

@@ -20,7 +20,8 @@ while read -r source; do
 done < <(sed -n '/add_library(ovanta_report_core/,/)/s/^ *\([A-Za-z0-9]*\.cpp\).*/\1/p' "$root/report/CMakeLists.txt")
 
 echo "report fuzz: building in $build"
-"$cxx" "${flags[@]}" "${stream_sources[@]}" "$root/tools/formc/main.cpp" -o "$build/formc"
+"$cxx" "${flags[@]}" -I"$root/tools/common" "${stream_sources[@]}" "$root/tools/formc/main.cpp" \
+  "$root/tools/common/OutputFile.cpp" -o "$build/formc"
 for target in settings:FuzzSettingsResource report-file:FuzzReportFile; do
   "$cxx" "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     "${sources[@]}" "$here/${target#*:}.cpp" -o "$build/fuzz-${target%%:*}"
