@@ -240,6 +240,9 @@ bool AddSymbolInfo(TZEStackLine& line, const TZESymbols& symbols, std::uint64_t 
   line.Function = symbol->Function;
   line.Unit = symbol->Unit;
   line.Line = symbol->Line;
-  line.FunctionLine = symbol->Unit == symbol->FunctionUnit ? symbol->FunctionLine : 0;
+  // A line relative to the function's first is only told where it means something: in the same file, and not
+  // before that first line (code of an earlier line moved behind it by the compiler).
+  line.FunctionLine =
+      symbol->Unit == symbol->FunctionUnit && symbol->Line >= symbol->FunctionLine ? symbol->FunctionLine : 0;
   return true;
 }

@@ -113,6 +113,11 @@ TEST(Symbols, ReturnAddressNamesTheCallsLineAndExactAddressItsOwn) {
     EXPECT_EQ(line.Function, c.Found ? u"Main" : u"");
     EXPECT_EQ(line.FunctionStart, c.Found ? std::optional<std::uint64_t>(kBase + 0x1000) : std::nullopt);
   }
+  TZEStackLine early;
+  early.Address = kBase + 0x109F;
+  ASSERT_TRUE(AddSymbolInfo(early, symbols, kBase, TZESymbolLookup::Exact));
+  EXPECT_EQ(early.Line, 29);
+  EXPECT_EQ(early.FunctionLine, 0) << "a line before the function's first one has no relative line";
 }
 
 // Bytes of the fixture with one change.
