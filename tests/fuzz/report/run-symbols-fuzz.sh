@@ -9,7 +9,7 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../fuzz-setup.sh"
 
-flags=(-std=c++20 -g -O1 -I"$root/framework/core" -I"$root/report" -I"$root/tools/symbols" -Wall -Wextra
+flags=(-std=c++20 -g -O1 -I"$root/framework/core" -I"$root/report" -I"$root/tools/symbols" -I"$root/tests/support" -Wall -Wextra
        -Wpedantic -Werror -Wshadow -Wold-style-cast)
 sources=("$root/report/ZESymbols.cpp" "$root/framework/core/Utf8.cpp")
 

@@ -5,28 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "SymbolFixture.h"
 #include "SymbolWriter.h"
 #include "ZESymbolData.h"
 #include "ZESymbols.h"
 
 namespace {
 
-// Two units; a function whose lines change unit and go back; one whose lines go down; one far away with
-// large numbers; gaps between them.
-TSymbolTable Fixture() {
-  TSymbolTable table;
-  table.Is64Bit = true;
-  table.Units = {"app/Main.cpp", "report/Lib.h"};
-  table.Functions = {
-      {0x1000, 0x40, "Main", 0, 10, {{0x1000, 0, 11}, {0x1010, 0, 12}, {0x1020, 1, 5}, {0x1030, 0, 14}}},
-      {0x1080, 0x20, "TFoo.Bar", 1, 30, {{0x1090, 1, 29}}},
-      {0x200000, 0x10000, "Far", 0, 100000, {{0x20F000, 0, 100500}}},
-  };
-  return table;
-}
-
 std::vector<std::uint8_t> FixtureBytes() {
-  return WriteSymbolData(Fixture());
+  return WriteSymbolData(SymbolFixture());
 }
 
 struct TFindCase {
@@ -132,13 +119,13 @@ TEST(Symbols, RejectsDataThatIsDamagedOrOfAnotherVersion) {
   const std::vector<std::uint8_t> good = FixtureBytes();
   const std::size_t functions = 16;
   const std::size_t function = kSymbolHeaderSize;  // the first entry
-  TSymbolTable rowOutside = Fixture();
+  TSymbolTable rowOutside = SymbolFixture();
   rowOutside.Functions[0].Rows.push_back({0x1040, 0, 15});
-  TSymbolTable unitOutside = Fixture();
+  TSymbolTable unitOutside = SymbolFixture();
   unitOutside.Functions[1].Rows.push_back({0x1098, 2, 15});
-  TSymbolTable overlapping = Fixture();
+  TSymbolTable overlapping = SymbolFixture();
   overlapping.Functions[1].Start = 0x103F;
-  TSymbolTable lineZero = Fixture();
+  TSymbolTable lineZero = SymbolFixture();
   lineZero.Functions[0].Rows.push_back({0x1038, 0, 0});
   std::vector<std::uint8_t> unterminated = good;
   unterminated.back() = 'x';
