@@ -13,6 +13,7 @@
 #include "Clipboard.h"
 #include "Handles.h"
 #include "WinText.h"
+#include "ZEImageWin.h"
 #include "ZEReportText.h"
 #include "ZEReporter.h"
 
@@ -41,59 +42,6 @@ TZEBoxHooks gHooks;
 TZEBoxHooks Hooks() {
   const std::lock_guard lock(gHooksLock);
   return gHooks;
-}
-
-// A bitmap resource with alpha, top row first, pixels 0xAARRGGBB.
-struct TImage {
-  int Width = 0;
-  int Height = 0;
-  std::vector<std::uint32_t> Pixels;
-};
-
-// Only a 32-bit image of exactly the size its header promises is taken; anything else is left out.
-std::optional<TImage> LoadImage(const wchar_t* name) {
-  const HMODULE module = GetModuleHandleW(nullptr);
-  const HRSRC resource = FindResourceW(module, name, MAKEINTRESOURCEW(2));
-  if (!resource)
-    return std::nullopt;
-  const DWORD size = SizeofResource(module, resource);
-  const HGLOBAL loaded = LoadResource(module, resource);
-  const auto* bytes = loaded ? static_cast<const std::uint8_t*>(LockResource(loaded)) : nullptr;
-  if (!bytes || size < sizeof(BITMAPINFOHEADER))
-    return std::nullopt;
-  BITMAPINFOHEADER header;
-  std::memcpy(&header, bytes, sizeof header);
-  const int width = header.biWidth;
-  const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
-  if (header.biSize != 40 || header.biBitCount != 32 || width <= 0 || height <= 0 || width > 256 ||
-      height > 256 || size != 40u + 4u * static_cast<DWORD>(width) * static_cast<DWORD>(height))
-    return std::nullopt;
-  TImage image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-  for (int y = 0; y < height; ++y) {
-    const int source = header.biHeight < 0 ? y : height - 1 - y;
-    std::memcpy(&image.Pixels[static_cast<std::size_t>(y) * width], bytes + 40 + 4 * source * width,
-                4u * width);
-  }
-  return image;
-}
-
-TFontHandle CreateFontOf(const wchar_t* face, int height) {
-  return TFontHandle(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 DEFAULT_PITCH | FF_DONTCARE, face));
-}
-
-// Tahoma where the system has it, else the older dialog font.
-TFontHandle CreateDialogFont(HDC dc) {
-  TFontHandle font = CreateFontOf(L"Tahoma", -11);
-  wchar_t face[LF_FACESIZE] = {};
-  if (font) {
-    const TSelectedObject selected(dc, font.Get());
-    GetTextFaceW(dc, LF_FACESIZE, face);
-  }
-  if (!font || lstrcmpiW(face, L"Tahoma") != 0)
-    font = CreateFontOf(L"MS Sans Serif", -12);
-  return font;
 }
 
 class TGdiMetrics final : public IZEBoxTextMetrics {
@@ -195,7 +143,7 @@ class TExceptionBox {
   TFontHandle FSmallFont;
   TMemoryDC FMemoryDC;
   TZEBoxLayout FLayout;
-  std::array<std::optional<TImage>, 9> FImages;
+  std::array<std::optional<TZEImage>, 9> FImages;
   std::optional<TZEButton> FFocused;
   bool FCantContinue = false;
   std::optional<int> FCountdownButton;
@@ -273,7 +221,7 @@ bool TExceptionBox::Create(bool makeSound) {
     FFocused = TZEButton::bContinueApplication;
   }
   for (std::size_t i = 0; i < FImages.size(); ++i)
-    FImages[i] = LoadImage(kImageNames[i]);
+    FImages[i] = LoadZEImage(kImageNames[i]);
   input.HasIcon = FImages[kZEImageBig].has_value();
   input.Screen = {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   input.CaptionHeight = GetSystemMetrics(SM_CYCAPTION);
@@ -282,9 +230,9 @@ bool TExceptionBox::Create(bool makeSound) {
   FMemoryDC.Reset(CreateCompatibleDC(nullptr));
   if (!FMemoryDC)
     return false;
-  FDialogFont = CreateDialogFont(FMemoryDC.Get());
-  FFixedFont = CreateFontOf(L"Courier New", -11);
-  FSmallFont = CreateFontOf(L"Small Fonts", -8);
+  FDialogFont = CreateZEDialogFont(FMemoryDC.Get());
+  FFixedFont = CreateZEFont(L"Courier New", -11);
+  FSmallFont = CreateZEFont(L"Small Fonts", -8);
   SelectObject(FMemoryDC.Get(), FDialogFont.Get());
   FLayout = LayoutExceptionBox(input, TGdiMetrics(FMemoryDC.Get()));
 
@@ -680,6 +628,11 @@ void TExceptionBox::PaintButton(HWND button, HDC target, int step, bool pressed)
   if (width <= 0 || height <= 0)
     return;
   const auto index = static_cast<int>(GetWindowLongPtrW(button, GWLP_USERDATA));
+  if (index == kZEImageBig) {
+    PaintZEImage(button, target, FImages[kZEImageBig] ? &*FImages[kZEImageBig] : nullptr,
+                 GetSysColor(COLOR_BTNFACE));
+    return;
+  }
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
@@ -699,22 +652,10 @@ void TExceptionBox::PaintButton(HWND button, HDC target, int step, bool pressed)
     const TBrushHandle brush(CreateSolidBrush(colour));
     FillRect(dc, &rect, brush.Get());
   };
-  const auto blend = [&](const TImage& image, int left, int top) {
+  const auto blend = [&](const TZEImage& image, int left, int top) {
     GdiFlush();
-    for (int y = 0; y < image.Height && top + y < height; ++y)
-      for (int x = 0; x < image.Width && left + x < width; ++x) {
-        std::uint32_t& pixel = pixels[static_cast<std::size_t>(top + y) * width + left + x];
-        pixel = BlendPixel(pixel, image.Pixels[static_cast<std::size_t>(y) * image.Width + x]);
-      }
+    BlendZEImage(pixels, width, height, image, left, top);
   };
-
-  if (index == kZEImageBig) {
-    fill(GetSysColor(COLOR_BTNFACE));
-    if (FImages[kZEImageBig])
-      blend(*FImages[kZEImageBig], 0, 0);
-    BitBlt(target, 0, 0, width, height, dc, 0, 0, SRCCOPY);
-    return;
-  }
 
   const bool disabled = !IsWindowEnabled(button);
   const bool ugly = FException.GetNoOwnerDrawButtons();

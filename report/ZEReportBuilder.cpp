@@ -81,11 +81,21 @@ void TZEReportBuilder::WalkThread(TThreadSection& thread) {
   });
 }
 
-void TZEReportBuilder::Complete(const std::atomic<bool>& stop, const std::function<void()>& progress) {
+void TZEReportBuilder::Complete(const std::atomic<bool>& stop, IZEReportProgress* progress) {
   TIZEFields& sections = FReport.Sections();
+  if (progress)
+    for (const TThreadSection& thread : FThreads) {
+      std::uint64_t size = 0;
+      try {
+        size = FSource.StackSize(thread.ThreadId);
+      } catch (...) {
+        // An unknown size weighs nothing.
+      }
+      progress->AddStackStep(size);
+    }
   const auto done = [&] {
     if (progress)
-      progress();
+      progress->StackWalked();
   };
   if (!FThreads.empty()) {
     WalkThread(FThreads.front());

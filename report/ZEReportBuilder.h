@@ -40,6 +40,18 @@ class IZEReportSource {
   virtual std::u16string Disassembly(int limitDisAsm) = 0;
   // The text of a plug-in's section.
   virtual std::u16string PluginText(const std::u16string& name) = 0;
+  // How much a thread's stack holds (none: the crashed thread's), the measure of how long its walk takes; 0
+  // when unknown.
+  virtual std::uint64_t StackSize(std::optional<std::uint32_t> threadId) = 0;
+};
+
+// Hears of the completion's thread stacks: first a step for each, weighted by the size of its stack, then
+// each one walked.
+class IZEReportProgress {
+ public:
+  virtual ~IZEReportProgress() = default;
+  virtual void AddStackStep(std::uint64_t weight) = 0;
+  virtual void StackWalked() = 0;
 };
 
 struct TZEReportThread {
@@ -80,9 +92,8 @@ class TZEReportBuilder {
 
   // The first stage: the header (`header` fills it) and every section with its placeholder.
   void BuildPreliminary(const std::function<void(TIZEFields&)>& header);
-  // The second stage, part by part; `stop` ends it between two parts. `progress` hears of every thread
-  // stack walked.
-  void Complete(const std::atomic<bool>& stop, const std::function<void()>& progress = {});
+  // The second stage, part by part; `stop` ends it between two parts.
+  void Complete(const std::atomic<bool>& stop, IZEReportProgress* progress = nullptr);
   // The three checksums, once Complete has come through.
   const std::optional<std::array<std::uint32_t, 3>>& Checksums() const { return FChecksums; }
 

@@ -36,7 +36,10 @@ void BuildHeader(const TIZEException& exception, const TZEReportJobInput& input,
 }  // namespace
 
 TZEReportJob::TZEReportJob(TIZEException& exception, const TZEReportJobInput& input)
-    : FException(exception), FSource(exception.Values(), EnabledPlugins(exception)) {
+    : FException(exception),
+      FSource(exception.Values(), EnabledPlugins(exception)),
+      FPleaseWait(exception.GetPleaseWaitTitle()),
+      FSteps(FPleaseWait, exception.GetPleaseWaitText()) {
   FBuilder.emplace(exception.BugReport(), FSource, PlanReport(exception, FSource, input.HandlingThreadId));
   FBuilder->BuildPreliminary(
       [&](TIZEFields& header) { BuildHeader(exception, input, FSource.Plugins(), header); });
@@ -50,7 +53,18 @@ TZEReportJob::TZEReportJob(TIZEException& exception, const TZEReportJobInput& in
       return;
     }
   }
-  FBuilder->Complete(FStop);
+  // No other thread can be relied on: completed here, at once.
+  if (exception.GetShowPleaseWaitBox())
+    FPleaseWait.Show(nullptr, true);
+  FSteps.PaintsBetweenSteps = true;
+  FBuilder->Complete(FStop, &FSteps);
+  FPleaseWait.Close();
+}
+
+void TZEReportJob::TPleaseWaitSteps::StackWalked() {
+  FBox.StepDone();
+  if (PaintsBetweenSteps)
+    FBox.ProcessMessages();
 }
 
 TZEReportJob::~TZEReportJob() {
@@ -65,7 +79,7 @@ TZEReportJob::~TZEReportJob() {
 DWORD WINAPI TZEReportJob::Complete(LPVOID parameter) {
   auto* job = static_cast<TZEReportJob*>(parameter);
   try {
-    job->FBuilder->Complete(job->FStop);
+    job->FBuilder->Complete(job->FStop, &job->FSteps);
   } catch (...) {
     // Every part is protected; what escapes is lost memory, and the report stays as far as it came.
   }
@@ -77,12 +91,11 @@ void TZEReportJob::WaitForCompletion() {
     return;
   SetThreadPriority(FThread.Get(), THREAD_PRIORITY_HIGHEST);
   HANDLE thread = FThread.Get();
+  if (FException.GetShowPleaseWaitBox() && !FException.BugReport().Complete() &&
+      WaitForSingleObject(thread, 0) != WAIT_OBJECT_0)
+    FPleaseWait.Show(nullptr, true);
   // Checked every 50 ms, dispatching this thread's messages meanwhile (the please-wait box lives here).
-  while (MsgWaitForMultipleObjects(1, &thread, FALSE, 50, QS_ALLINPUT) != WAIT_OBJECT_0) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  }
+  while (MsgWaitForMultipleObjects(1, &thread, FALSE, 50, QS_ALLINPUT) != WAIT_OBJECT_0)
+    FPleaseWait.ProcessMessages();
+  FPleaseWait.Close();
 }

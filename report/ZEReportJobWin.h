@@ -11,6 +11,7 @@
 
 #include "Handles.h"
 #include "ZEException.h"
+#include "ZEPleaseWaitBox.h"
 #include "ZEReportSourceWin.h"
 
 struct TZEReportJobInput {
@@ -29,15 +30,31 @@ class TZEReportJob {
   TZEReportJob& operator=(const TZEReportJob&) = delete;
 
   // Raises the completion thread to the highest priority and waits for it, keeping this thread's windows
-  // responsive.
+  // responsive, with the "please wait" box shown when the settings want it and the report is not complete.
   void WaitForCompletion();
   DWORD CompletionThreadId() const { return FThreadId; }
 
  private:
+  // Each thread stack walked is a step of the "please wait" box.
+  class TPleaseWaitSteps final : public IZEReportProgress {
+   public:
+    TPleaseWaitSteps(TZEPleaseWaitBox& box, std::u16string text) : FBox(box), FText(std::move(text)) {}
+    void AddStackStep(std::uint64_t weight) override { FBox.AddStep(FText, weight); }
+    void StackWalked() override;
+    // Set where the steps are taken in the thread that shows the box, which then has to paint in between.
+    bool PaintsBetweenSteps = false;
+
+   private:
+    TZEPleaseWaitBox& FBox;
+    std::u16string FText;
+  };
+
   static DWORD WINAPI Complete(LPVOID job);
 
   TIZEException& FException;
   TZEReportSourceWin FSource;
+  TZEPleaseWaitBox FPleaseWait;
+  TPleaseWaitSteps FSteps;
   std::optional<TZEReportBuilder> FBuilder;
   std::atomic<bool> FStop{false};
   TKernelHandle FThread;

@@ -42,6 +42,36 @@ std::uint64_t StackPointerOf(const CONTEXT& context) {
 #endif
 }
 
+// The stack a thread has in use: from its base down to its limit, as its thread information block tells.
+std::uint64_t CommittedStack(DWORD threadId) {
+  struct TBasicInformation {
+    LONG ExitStatus;
+    void* TebBaseAddress;
+    void* ClientIdProcess;
+    void* ClientIdThread;
+    ULONG_PTR AffinityMask;
+    LONG Priority;
+    LONG BasePriority;
+  };
+  using TQuery = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
+  static const auto query = reinterpret_cast<TQuery>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationThread")));
+  const TKernelHandle thread(OpenThread(THREAD_QUERY_INFORMATION, FALSE, threadId));
+  TBasicInformation information{};
+  if (!query || !thread || query(thread.Get(), 0, &information, sizeof information, nullptr) != 0 ||
+      !information.TebBaseAddress)
+    return 0;
+  // The block belongs to a thread of this process: its memory is ours to read while the thread lives.
+  NT_TIB block{};
+  SIZE_T read = 0;
+  if (!ReadProcessMemory(GetCurrentProcess(), information.TebBaseAddress, &block, sizeof block, &read) ||
+      read != sizeof block)
+    return 0;
+  const auto base = reinterpret_cast<std::uintptr_t>(block.StackBase);
+  const auto limit = reinterpret_cast<std::uintptr_t>(block.StackLimit);
+  return base > limit ? base - limit : 0;
+}
+
 // The return addresses of a thread's stack, innermost first, leaving out the frames not above `above`.
 std::vector<std::uint64_t> WalkThread(DWORD threadId, std::uint64_t above) {
   // Allocated before the thread is held: it may hold the heap.
@@ -212,6 +242,10 @@ std::vector<TZEStackLine> TZEReportSourceWin::CrashedThreadStack() {
   // The thread waits in the reporter for the handling to end: its stack from where it was intercepted.
   return WithCreation(Describe(WalkThread(FValues.CrashedThreadId, FValues.StackPointer), false),
                       FValues.CrashedThreadId);
+}
+
+std::uint64_t TZEReportSourceWin::StackSize(std::optional<std::uint32_t> threadId) {
+  return CommittedStack(threadId ? *threadId : FValues.CrashedThreadId);
 }
 
 std::vector<TZEStackLine> TZEReportSourceWin::ThreadStack(std::uint32_t threadId) {

@@ -33,6 +33,7 @@ class TZEReportSourceWin final : public IZEReportSource {
   std::optional<TZEStackBytes> StackBytes() override;
   std::u16string Disassembly(int limitDisAsm) override;
   std::u16string PluginText(const std::u16string& name) override;
+  std::uint64_t StackSize(std::optional<std::uint32_t> threadId) override;
 
   bool HasContext() const { return FContext.has_value(); }
   const std::vector<TZEReportPlugin>& Plugins() const { return FPlugins; }

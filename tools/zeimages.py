@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the exception box's button images and its big icon: 32-bit bitmaps with alpha (16x16, the icon 32x32),
-written as BMP files whose resource form is the 40-byte header and the pixels. Shapes are drawn at 4x4 samples a
-pixel and layered front to back, so that edges are smooth in the alpha channel.
+"""Draws the exception box's button images, its big icon and the "please wait" box's hourglass: 32-bit bitmaps
+with alpha (16x16, the icon and the hourglass 32x32), written as BMP files whose resource form is the 40-byte
+header and the pixels. Shapes are drawn at 4x4 samples a pixel and layered front to back, so that edges are
+smooth in the alpha channel.
 
     python3 tools/zeimages.py report/res
 """
@@ -156,6 +157,17 @@ def images():
         (inside_segment(11, 11, 21, 21, 2.1), solid(WHITE)),
         (inside_segment(21, 11, 11, 21, 2.1), solid(WHITE)),
         (inside_circle(16, 16, 13.6), big_red), (inside_circle(16, 16, 15), solid((130, 15, 15)))]
+    sand = vertical((250, 215, 120), (215, 160, 50), 10, 28)
+    glass = solid((225, 238, 250))
+    wood = vertical((170, 110, 60), (110, 65, 30), 2, 30)
+    yield "zeiplwait", 32, [  # an hourglass with its sand running down
+        (inside_polygon([(13, 24), (19, 24), (22.5, 27.5), (9.5, 27.5)]), sand),
+        (inside_segment(16, 15, 16, 25, 0.8), sand),
+        (inside_polygon([(11.5, 9), (20.5, 9), (16.5, 14.5), (15.5, 14.5)]), sand),
+        (inside_polygon([(8.5, 5), (23.5, 5), (17.2, 16), (23.5, 27), (8.5, 27), (14.8, 16)]), glass),
+        (inside_polygon([(7.2, 4.4), (24.8, 4.4), (18.4, 16), (24.8, 27.6), (7.2, 27.6), (13.6, 16)]),
+         solid((70, 90, 120))),
+        (inside_rect(5, 1.5, 27, 4.5), wood), (inside_rect(5, 27.5, 27, 30.5), wood)]
 
 
 def main():

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ZEBoxLayout.h"
+#include "ZEPleaseWait.h"
 
 namespace {
 
@@ -407,3 +408,49 @@ TEST(ReportTabs, SynchronisingRemovesVanishedTabsAndInsertsNewOnesInPlace) {
 }
 
 }  // namespace
+
+TEST(PleaseWaitLayout, TextBarAndWindowWithAndWithoutTheImage) {
+  const TZEPleaseWaitFrame frame{3, 3, 17, 16, {1024, 768}};
+  struct TCase {
+    int Widest;
+    int TextHeight;
+    bool Image;
+    TZERect Text;
+    TZERect Bar;
+    TZESize Window;
+  };
+  // Window: text area + 22 (+ 40 beside the image) + 2 * 3 wide; text block + 17 + 16 + 2 * 3 + 36 high.
+  const TCase cases[] = {
+      {150, 13, false, {11, 12, 220, 13}, {11, 37, 220, 16}, {248, 88}},  // at least 220 wide
+      {300, 39, false, {11, 12, 300, 39}, {11, 63, 300, 16}, {328, 114}},
+      // A line beside the image is centred against 26 pixels, and the bar stays below the image.
+      {150, 13, true, {51, 18, 220, 13}, {11, 50, 260, 16}, {288, 101}},
+      {420, 52, true, {51, 12, 420, 52}, {11, 76, 460, 16}, {488, 127}},
+  };
+  for (const TCase& c : cases) {
+    const TZEPleaseWaitLayout layout = LayoutPleaseWait(c.Widest, c.TextHeight, c.Image, frame);
+    SCOPED_TRACE(c.Widest);
+    EXPECT_EQ(layout.Text, c.Text);
+    EXPECT_EQ(layout.Bar, c.Bar);
+    EXPECT_EQ(layout.Window, (TZERect{(1024 - c.Window.Width) / 2, (768 - c.Window.Height) / 2,
+                                      c.Window.Width, c.Window.Height}));
+    EXPECT_EQ(layout.Image, c.Image ? std::optional<TZERect>(TZERect{9, 9, 32, 32}) : std::nullopt);
+  }
+}
+
+TEST(PleaseWaitProgress, TextOfTheStepUnderWayAndThePositionClamped) {
+  TZEPleaseWaitProgress progress;
+  EXPECT_EQ(progress.CurrentText(u"Please wait..."), u"Please wait...");
+  progress.AddStep(u"first", 0);
+  progress.AddStep(u"second", 0);
+  EXPECT_EQ(progress.CurrentText(u"Please wait..."), u"first");
+  progress.StepDone();
+  EXPECT_EQ(progress.CurrentText(u""), u"second");
+  EXPECT_EQ(progress.Position(), 500) << "steps that weigh nothing count alike";
+  progress.StepDone();
+  progress.StepDone();
+  EXPECT_EQ(progress.CurrentText(u""), u"second") << "the last step's text stays once all are done";
+  EXPECT_EQ(progress.Position(), 1000);
+  progress.SetPosition(1500);
+  EXPECT_EQ(progress.Position(), 1000);
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ZEPleaseWait.h"
 #include "ZEReportBuilder.h"
 
 namespace {
@@ -48,6 +49,23 @@ class TFixedSource : public IZEReportSource {
     if (name == u"processes" && FailProcesses)
       throw std::runtime_error("no snapshot");
     return name + u" list";
+  }
+  std::uint64_t StackSize(std::optional<std::uint32_t> id) override {
+    if (id == 0x2c4u)
+      throw std::runtime_error("no thread");
+    return id ? 1000 : 3000;
+  }
+};
+
+// The progress as the "please wait" box keeps it, with the position after each walk.
+class TRecordingProgress : public IZEReportProgress {
+ public:
+  TZEPleaseWaitProgress Progress;
+  std::vector<int> Positions;
+  void AddStackStep(std::uint64_t weight) override { Progress.AddStep(u"wait", weight); }
+  void StackWalked() override {
+    Progress.StepDone();
+    Positions.push_back(Progress.Position());
   }
 };
 
@@ -102,8 +120,8 @@ TEST(ReportBuilder, CompletionFillsEveryPartAndTheChecksums) {
   std::vector<bool> heard;
   report.RegisterCallback([&](bool complete, const std::u16string&) { heard.push_back(complete); }, true);
   const std::atomic<bool> stop{false};
-  int walked = 0;
-  builder.Complete(stop, [&] { ++walked; });
+  TRecordingProgress progress;
+  builder.Complete(stop, &progress);
 
   const TZECallStackStyle style = Plan().Style;
   TIZEFields& sections = report.Sections();
@@ -117,7 +135,9 @@ TEST(ReportBuilder, CompletionFillsEveryPartAndTheChecksums) {
   EXPECT_EQ(sections.GetContent(u"stack dump"),
             FormatStackDump(0x12ff00, std::vector<std::uint8_t>{'A', 'B'}, 8));
   EXPECT_EQ(sections.GetContent(u"disassembling"), u"public Fail\nlimit 5");
-  EXPECT_EQ(walked, 3) << "one step per thread";
+  EXPECT_EQ(progress.Positions, (std::vector<int>{750, 1000, 1000}))
+      << "a step per thread weighted by its stack: the crashed thread's 3000 of 4000 first; one of unknown "
+         "size weighs nothing";
 
   const auto checksums = CallStackChecksums(source.Crashed, {source.Worker, {}});
   EXPECT_EQ(report.Header().GetContent(u"callstack crc"), FormatCallStackCrc(checksums));

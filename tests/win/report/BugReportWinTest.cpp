@@ -173,6 +173,16 @@ TEST(BugReportWin, BeforeItsCompletionTheReportHoldsPlaceholders) {
   EXPECT_EQ(reported.Report.Find("gate:")->Lines, std::vector<std::string>{"opened"});
 }
 
+// Waiting for the report while its completion is held brings up the "please wait" box; it goes with the
+// completion, and a report already complete is had without one.
+TEST(BugReportWin, WaitingForTheCompleteReportShowsThePleaseWaitBoxUntilItIsComplete) {
+  const TRun run = RunFailing("known", "wait");
+  SCOPED_TRACE(run.Text());
+  EXPECT_EQ(run.Starting("plwait "),
+            (std::vector<std::string>{"plwait created=1 seen=Information||Please wait a moment...| open=0",
+                                      "plwait when complete created=1"}));
+}
+
 TEST(BugReportWin, AWorkerThreadsFailureListsItsThreadThenTheMainThread) {
   const TReported reported = Reported("execute", "worker");
   const TReport& report = reported.Report;

@@ -7,11 +7,13 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AnsiText.h"
@@ -19,6 +21,7 @@
 #include "MessagePump.h"
 #include "WinText.h"
 #include "ZEExceptBox.h"
+#include "ZEPleaseWaitBox.h"
 #include "ZESettingsWin.h"
 
 namespace {
@@ -477,6 +480,59 @@ TEST(ExceptionBox, SimpleBoxShowsTheMessageWithItsLineBreakAndOk) {
   Keys({VK_RETURN});
   ASSERT_TRUE(shown.WaitEnded());
   EXPECT_EQ(shown.Actions.Closes, 0);
+}
+
+TEST(PleaseWaitBox, ShowsTheStepTextBesideTheHourglassAndTheWeightedProgress) {
+  TWatchdog watchdog("the please-wait box");
+  TZEPleaseWaitBox box(u"Information");
+  box.AddStep(u"Please wait a moment...", 300);
+  box.AddStep(u"Please wait a moment...", 100);
+  ASSERT_TRUE(box.Show(nullptr, true));
+  EXPECT_FALSE(box.Show(nullptr, true)) << "shown once";
+  const HWND window = FindWindowW(L"prgrAlertWndClass", L"Information");
+  ASSERT_TRUE(window);
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+  const DWORD wanted = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
+  EXPECT_EQ(exStyle & wanted, wanted);
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)) & WS_CAPTION, DWORD{WS_CAPTION});
+
+  const std::vector<TChild> children = Children(window);
+  ASSERT_EQ(children.size(), 3u);
+  const TChild* found = Find(children, u"Please wait a moment...");
+  ASSERT_TRUE(found);
+  const TChild text = *found;
+  const auto ofClass = [&](const std::u16string& name) {
+    return *std::find_if(children.begin(), children.end(), [&](const TChild& child) {
+      return child.Class == name && child.Window != text.Window;
+    });
+  };
+  const TChild image = ofClass(u"Static");
+  const TChild bar = ofClass(u"msctls_progress32");
+  EXPECT_EQ(image.Rect.left, 9);
+  EXPECT_EQ(image.Rect.top, 9);
+  EXPECT_EQ(image.Rect.right - image.Rect.left, 32);
+  EXPECT_EQ(text.Text, u"Please wait a moment...");
+  EXPECT_EQ(text.Rect.left, 51) << "moved right of the hourglass";
+  EXPECT_EQ(bar.Rect.left, 11);
+  EXPECT_GE(bar.Rect.top, 9 + 32) << "below the hourglass";
+  RECT client{};
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right - bar.Rect.right, 11);
+  EXPECT_EQ(client.bottom - bar.Rect.bottom, 12);
+  EXPECT_GE(text.Rect.right - text.Rect.left, 220);
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  EXPECT_LE(std::abs(outer.left + outer.right - GetSystemMetrics(SM_CXSCREEN)), 1) << "centred";
+  EXPECT_EQ(SendMessageW(bar.Window, PBM_GETRANGE, FALSE, 0), 1000);
+  EXPECT_EQ(SendMessageW(bar.Window, PBM_GETPOS, 0, 0), 0);
+
+  // The completion thread advances it; the window follows once its thread dispatches.
+  std::thread([&] { box.StepDone(); }).join();
+  EXPECT_TRUE(PumpMessagesUntil([&] { return SendMessageW(bar.Window, PBM_GETPOS, 0, 0) == 750; }))
+      << "the first step weighs three quarters";
+  Screenshot(window, "please-wait-box");
+  box.Close();
+  EXPECT_FALSE(IsWindow(window));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // It writes what happens to OUTPUT, one line at a time: "failing ROLE THREAD" before it fails, "show ..." for
 // every exception the reporter shows (the test's Show, which then continues, restarts or closes as ACTION
 // says), and what it sees afterwards. An instance started by a restart writes "restarted ..." and ends. With
-// ACTION "report" Show writes the complete bug report to OUTPUT.report and continues.
+// ACTION "report" Show writes the complete bug report to OUTPUT.report and continues. With ACTION "wait" Show
+// waits for the complete report while the gate plug-in holds it, writes "plwait ..." lines of the "please
+// wait" box it sees meanwhile, and continues.
 
 #include <windows.h>
 
@@ -54,6 +56,10 @@ constexpr UINT kPing = WM_APP + 2;
 
 TFileHandle gOutput;
 std::wstring gOutputPath;
+
+std::string Narrow(const wchar_t* text) {
+  return UnicodeToUtf8(FromWide(text));
+}
 
 // Threads write at once: each line is written whole and after the one before, never over it.
 void Out(const std::string& line) {
@@ -256,6 +262,9 @@ int TraceProcess() {
 int FailAThousandTimes() {
   std::shared_ptr<TIZESettings> settings = ReporterSettings();
   settings->SetPropInt("GnShowCfg", static_cast<std::int32_t>(TZEShowSetting::ssNothing));
+  // Nothing is shown, the "please wait" box of each automatic save neither: without a window manager
+  // Wine waits two seconds for every top-level window it destroys.
+  settings->SetPropBool("PlWaitBox", false);
   settings->SetPropStr("Plugins", u"");
   settings->SetListThreads(false);
   settings->SetAutoRestart(0);
@@ -295,6 +304,53 @@ void RegisterGatePlugin() {
   ReporterSettings()->SetPropStr("Plugins", u"gate|modules|processes|hardware");
 }
 
+// The "please wait" boxes this thread creates, and the gate opened once one of them is up: the box is active
+// with its text and bar in place by then.
+class TPleaseWaitWatch {
+ public:
+  TPleaseWaitWatch() : FHook(SetWindowsHookExW(WH_CBT, &Hook, nullptr, GetCurrentThreadId())) {}
+  ~TPleaseWaitWatch() { UnhookWindowsHookEx(FHook); }
+  TPleaseWaitWatch(const TPleaseWaitWatch&) = delete;
+  TPleaseWaitWatch& operator=(const TPleaseWaitWatch&) = delete;
+  static inline int Created = 0;
+  static inline std::string Seen;
+
+ private:
+  static bool IsPleaseWaitBox(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return lstrcmpW(name, L"prgrAlertWndClass") == 0;
+  }
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    const auto window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_CREATEWND && IsPleaseWaitBox(window))
+      ++Created;
+    if (code == HCBT_ACTIVATE && IsPleaseWaitBox(window)) {
+      wchar_t title[64] = {};
+      GetWindowTextW(window, title, 64);
+      Seen = Narrow(title);
+      for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t text[128] = {};
+        GetWindowTextW(child, text, 128);
+        Seen += '|';
+        Seen += Narrow(text);
+      }
+      SetEvent(gGateOpen.Get());
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  HHOOK FHook;
+};
+
+void WaitForTheCompleteReport(TIZEException& exception) {
+  const TPleaseWaitWatch watch;
+  exception.GetBugReport(true);
+  Out(std::string("plwait created=") + std::to_string(TPleaseWaitWatch::Created) + " seen=" +
+      TPleaseWaitWatch::Seen + " open=" + (FindWindowW(L"prgrAlertWndClass", nullptr) ? "1" : "0"));
+  exception.GetBugReport(true);
+  Out(std::string("plwait when complete created=") + std::to_string(TPleaseWaitWatch::Created));
+}
+
 void TestShow(TIZEException& exception, const std::string& action) {
   const int showing = ++gShowing;
   const TZEExceptionValues& values = exception.Values();
@@ -313,6 +369,8 @@ void TestShow(TIZEException& exception, const std::string& action) {
     SetEvent(gGateOpen.Get());
     WriteWhole(gOutputPath + L".report", UnicodeToUtf8(exception.GetBugReport(true)));
   }
+  if (action == "wait")
+    WaitForTheCompleteReport(exception);
   if (action == "restart") {
     Out("times " + std::to_string(ExceptionTimes().Entries()[0]));
     RestartApplication();
@@ -341,10 +399,6 @@ int Run(const std::string& kind) {
     return TraceProcess();
   Out("unknown case " + kind);
   return 3;
-}
-
-std::string Narrow(const wchar_t* text) {
-  return UnicodeToUtf8(FromWide(text));
 }
 
 void ReportRestart() {
@@ -381,7 +435,7 @@ int main() {
     }
     Out(std::string("reporter ") + (ExceptionReporterRunning() ? "running" : "off"));
     SetExceptionShow([action](TIZEException& exception) { TestShow(exception, action); });
-    if (action == "report")
+    if (action == "report" || action == "wait")
       RegisterGatePlugin();
     const int result = Run(kind);
     Out("ended normally");
