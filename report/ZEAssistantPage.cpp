@@ -239,6 +239,8 @@ TZEReportAdditions AssistantAdditions(const TZEAssistant& assistant) {
       if (item.Kind == TZEFormItemKind::CheckBox) {
         additions.Header.push_back({item.OutputName, item.Checked ? u"yes" : u"no"});
       } else if (item.Kind == TZEFormItemKind::Edit && !IsBlank(item.Text)) {
+        if (item.OutputName == kErrorDetailsOutput)
+          additions.ErrorDetails = item.Text;
         if (item.Lines > 1 && item.OutputType == TNVOutputType::nvoOwnSection)
           additions.Sections.push_back({item.OutputName, item.Text});
         else

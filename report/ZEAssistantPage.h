@@ -84,14 +84,18 @@ struct TZEReportField {
   friend bool operator==(const TZEReportField&, const TZEReportField&) = default;
 };
 
-// What the pages add to the bug report.
+inline constexpr char16_t kErrorDetailsOutput[] = u"error details";
+
+// What the pages add to the bug report, and the user's error details for the placeholder %errorDetails%.
 struct TZEReportAdditions {
   std::vector<TZEReportField> Header;
   std::vector<TZEReportField> Sections;
+  std::optional<std::u16string> ErrorDetails;
   friend bool operator==(const TZEReportAdditions&, const TZEReportAdditions&) = default;
 };
 
 // Of every page left with "Continue": a one-line edit with an output name and a text becomes a header field;
 // a multi-line edit of output type nvoOwnSection becomes a section (a multi-line edit meant for the header is
-// a header field); a check box with an output name becomes a header field "yes" or "no".
+// a header field); a check box with an output name becomes a header field "yes" or "no". The text given
+// under the output name "error details" is also the error details.
 TZEReportAdditions AssistantAdditions(const TZEAssistant& assistant);

@@ -90,6 +90,7 @@ class TAssistantPage {
   TNVModalResult Run(HWND parent);
 
  private:
+  static bool RegisterPageClass();
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   bool Create(HWND parent);
@@ -121,11 +122,11 @@ class TAssistantPage {
   TNVModalResult FResult = TNVModalResult::nvmInvalid;
 };
 
-bool RegisterPageClass() {
+bool TAssistantPage::RegisterPageClass() {
   static const bool registered = [] {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.lpfnWndProc = &TAssistantPage::WindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
@@ -150,11 +151,9 @@ bool TAssistantPage::Create(HWND parent) {
   const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   FWindow = CreateWindowExW(exStyle, kAssistantClassName, WideText(FAssistant.Title), style, left, top, width,
-                            height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+                            height, parent, nullptr, GetModuleHandleW(nullptr), this);
   if (!FWindow)
     return false;
-  SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TAssistantPage::WindowProc));
   const HMENU menu = GetSystemMenu(FWindow, FALSE);
   for (const UINT command : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
     DeleteMenu(menu, command, MF_BYCOMMAND);
@@ -268,6 +267,11 @@ TNVModalResult TAssistantPage::Run(HWND parent) {
 }
 
 LRESULT CALLBACK TAssistantPage::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* created = static_cast<TAssistantPage*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    created->FWindow = window;
+  }
   auto* page = reinterpret_cast<TAssistantPage*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!page)
     return DefWindowProcW(window, message, wParam, lParam);

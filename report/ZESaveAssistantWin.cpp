@@ -111,6 +111,8 @@ bool SaveBugReportWithAssistant(TIZEException& exception, HWND box) {
       report.Header().SetContent(field.Name, field.Value);
     for (const TZEReportField& section : additions.Sections)
       report.Sections().SetContent(section.Name, section.Value);
+    if (additions.ErrorDetails)
+      exception.SetErrorDetails(*additions.ErrorDetails);
   }
   return SaveBugReportInteractively(box, exception, [&exception] { return exception.GetBugReport(true); });
 }

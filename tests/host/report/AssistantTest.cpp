@@ -406,8 +406,10 @@ TEST(AssistantAdditions, PagesLeftWithContinueAddHeaderFieldsAndSections) {
     TNVModalResult Details;
     TZEReportAdditions Expected;
   };
-  for (const TCase& c : {TCase{nvmOk, nvmOk, {{email}, {details}}}, TCase{nvmOk, nvmSkip, {{email}, {}}},
-                         TCase{nvmSkip, nvmOk, {{}, {details}}}, TCase{nvmSkip, nvmSkip, {}}})
+  const std::u16string typed = details.Value;
+  for (const TCase& c :
+       {TCase{nvmOk, nvmOk, {{email}, {details}, typed}}, TCase{nvmOk, nvmSkip, {{email}, {}, std::nullopt}},
+        TCase{nvmSkip, nvmOk, {{}, {details}, typed}}, TCase{nvmSkip, nvmSkip, {}}})
     EXPECT_EQ(AssistantAdditions(SaveAssistant(c.Contact, c.Details)), c.Expected)
         << static_cast<int>(c.Contact) << " " << static_cast<int>(c.Details);
 
@@ -423,7 +425,9 @@ TEST(AssistantAdditions, PagesLeftWithContinueAddHeaderFieldsAndSections) {
   more.Forms[1].Items.push_back(note);
   EXPECT_EQ(AssistantAdditions(more),
             (TZEReportAdditions{
-                {{u"contact name", u"Jo"}, email, {u"send a copy", u"no"}, {u"note", u"one\r\ntwo"}}, {}}));
+                {{u"contact name", u"Jo"}, email, {u"send a copy", u"no"}, {u"note", u"one\r\ntwo"}},
+                {},
+                std::nullopt}));
 }
 
 TEST(AssistantAdditions, GetAssistantLoadsThePagesAndRestoresTheInputsOfTheLastOne) {

@@ -3,7 +3,8 @@
 // It writes what happens to OUTPUT, one line at a time: "failing ROLE THREAD" before it fails, "show ..." for
 // every exception the reporter shows (the test's Show, which then continues, restarts or closes as ACTION
 // says), and what it sees afterwards. An instance started by a restart writes "restarted ..." and ends. With
-// ACTION "report" Show writes the complete bug report to OUTPUT.report and continues.
+// ACTION "report" Show writes the complete bug report to OUTPUT.report and continues; with "box" the reporter
+// shows its exception box as the program would, and the test presses its buttons.
 
 #include <windows.h>
 
@@ -380,7 +381,9 @@ int main() {
       return 0;
     }
     Out(std::string("reporter ") + (ExceptionReporterRunning() ? "running" : "off"));
-    SetExceptionShow([action](TIZEException& exception) { TestShow(exception, action); });
+    // With "box" the reporter shows its own exception box, for a test to press its buttons.
+    if (action != "box")
+      SetExceptionShow([action](TIZEException& exception) { TestShow(exception, action); });
     if (action == "report")
       RegisterGatePlugin();
     const int result = Run(kind);

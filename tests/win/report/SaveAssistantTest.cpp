@@ -9,19 +9,20 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AnsiText.h"
+#include "FailingRun.h"
 #include "Handles.h"
 #include "MessagePump.h"
+#include "ScreenshotRequest.h"
 #include "WinText.h"
 #include "ZEAssistantWin.h"
 #include "ZESaveAssistantWin.h"
 #include "ZESettingsWin.h"
+#include "ZESystemWin.h"
 
 namespace {
 
@@ -108,29 +109,6 @@ void Click(HWND control) {
   inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   Send({inputs[0], inputs[1]});
-}
-
-// A screenshot of the window, taken from the X display by the script that runs this program
-// (box_screenshots.py); run without the script, the program takes none.
-void Screenshot(HWND window, const char* name) {
-  PumpMessagesFor(300);
-  const char* requests = std::getenv("OVANTA_SCREENSHOT_REQUESTS");
-  if (!requests)
-    return;
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  const std::string base = std::string(requests) + "/" + name;
-  const std::string partial = base + ".partial";
-  FILE* file = std::fopen(partial.c_str(), "w");
-  ASSERT_NE(file, nullptr) << partial;
-  std::fprintf(file, "%ld %ld %ld %ld\n", static_cast<long>(rect.left), static_cast<long>(rect.top),
-               static_cast<long>(rect.right - rect.left), static_cast<long>(rect.bottom - rect.top));
-  std::fclose(file);
-  const std::string png = base + ".png";
-  DeleteFileA(png.c_str());
-  ASSERT_TRUE(MoveFileA(partial.c_str(), (base + ".request").c_str()));
-  EXPECT_TRUE(PumpMessagesUntil([&] { return GetFileAttributesA(png.c_str()) != INVALID_FILE_ATTRIBUTES; }))
-      << "no screenshot " << png;
 }
 
 std::u16string SavedPath(const char16_t* name) {
@@ -251,11 +229,27 @@ bool Checked(HWND page, const char16_t* caption) {
   return SendMessageW(ChildWithText(page, caption), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+// The pages are found by their resource names in any letter case, and the save assistant has both.
+TEST(SaveAssistant, ThePagesAreResourcesOfTheProgram) {
+  const IZESystem& system = WindowsSystem();
+  const auto contact = system.RcDataResource(system.ExecutableModule(), u"TZECONTACTFORM");
+  ASSERT_TRUE(contact);
+  EXPECT_EQ(system.RcDataResource(system.ExecutableModule(), u"tzeContactForm"), contact);
+  EXPECT_TRUE(system.RcDataResource(system.ExecutableModule(), u"TZEDETAILSFORM"));
+  EXPECT_FALSE(system.RcDataResource(system.ExecutableModule(), u"TZESCRSHOTFORM"));
+  const std::optional<TZEAssistant> assistant = CreateMainSettings()->GetAssistant(u"SaveAssistant");
+  ASSERT_TRUE(assistant);
+  ASSERT_EQ(assistant->Forms.size(), 2u);
+  EXPECT_EQ(assistant->Forms[0].Message, u"Contact Information");
+  EXPECT_EQ(assistant->Forms[1].Message, u"Error Details");
+}
+
 TEST(SaveAssistant, FirstSaveWantsAValidAddressAndAddsContactAndDetailsToTheSavedReport) {
   TZERegistryContacts().Forget();
   const std::u16string path = SavedPath(u"first");
   DeleteFileW(WideText(path));
-  TSaveRun run(MakeException());
+  const std::shared_ptr<TIZEException> exception = MakeException();
+  TSaveRun run(exception);
 
   const HWND contact = run.WaitPage(u"remember me");
   ASSERT_TRUE(contact);
@@ -322,6 +316,8 @@ TEST(SaveAssistant, FirstSaveWantsAValidAddressAndAddsContactAndDetailsToTheSave
             std::string::npos)
       << saved;
   EXPECT_NE(saved.find("\r\n\r\nerror details:\r\nI pressed\r\nthe button"), std::string::npos) << saved;
+  // The details are the user's error details in the settings' texts.
+  EXPECT_EQ(exception->GetPropStr("BugTrDescr"), u"error details: \r\nI pressed\r\nthe button");
   EXPECT_EQ(TZERegistryContacts().Read().Email, u"jo@example.com");
   EXPECT_EQ(TZERegistryContacts().Read().Name, u"Jo Tester");
   DeleteFileW(WideText(path));
@@ -391,6 +387,40 @@ TEST(SaveAssistant, ALaterRunOpensTheRememberedContactPageAndSkipOrEscapeOnTheDe
   GetExitCodeProcess(process.Get(), &exitCode);
   EXPECT_EQ(exitCode, 0u);
   TZERegistryContacts().Forget();
+}
+
+// The reporter's own box in a failing program: its save button brings the assistant up in front of the box,
+// which cannot be used meanwhile; Escape gives the box back as it was, and the program continues from it.
+TEST(SaveAssistant, TheBoxsSaveButtonRunsTheAssistantAndCancellingLeavesTheBoxOpen) {
+  TFailingProcess process("cpp", "box", FailingProgram());
+  HWND box = nullptr;
+  EXPECT_TRUE(PumpMessagesUntil([&] {
+    box = FindWindowW(L"zefExceptWndClass", nullptr);
+    return box && IsWindowVisible(box) && ChildWithText(box, u"save bug report");
+  }));
+  if (box) {
+    EXPECT_TRUE(GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    Click(ChildWithText(box, u"save bug report"));
+    HWND page = nullptr;
+    EXPECT_TRUE(PumpMessagesUntil([&] {
+      page = FindWindowW(kAssistantClassName, nullptr);
+      return page && IsWindowVisible(page) && GetForegroundWindow() == page;
+    }));
+    EXPECT_EQ(TextOf(page), u"Save Assistant");
+    EXPECT_EQ(GetWindow(page, GW_OWNER), box);
+    EXPECT_FALSE(IsWindowEnabled(box));
+    EXPECT_FALSE(GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    Screenshot(page, "assistant-from-the-box");
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpMessagesUntil([&] { return !FindWindowW(kAssistantClassName, nullptr); }));
+    EXPECT_TRUE(PumpMessagesUntil([&] { return IsWindowEnabled(box) != FALSE; }));
+    EXPECT_TRUE(IsWindowVisible(box));
+    EXPECT_TRUE(GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_FALSE(FindWindowW(nullptr, L"save bug report"));
+    Click(ChildWithText(box, u"continue application"));
+  }
+  const TRun run = process.Finish();
+  EXPECT_TRUE(run.Has("ended normally")) << run.Text();
 }
 
 }  // namespace
