@@ -245,6 +245,8 @@ TEST(SaveAssistant, ThePagesAreResourcesOfTheProgram) {
 }
 
 TEST(SaveAssistant, FirstSaveWantsAValidAddressAndAddsContactAndDetailsToTheSavedReport) {
+  // Data remembered once and forgotten since leaves nothing behind.
+  TZERegistryContacts().Write(u"Old", u"old@example.com");
   TZERegistryContacts().Forget();
   const std::u16string path = SavedPath(u"first");
   DeleteFileW(WideText(path));
