@@ -19,7 +19,7 @@ TZEAssistant ParseAssistantDefinition(std::u16string_view definition) {
   if (fields.size() > 1)
     assistant.Title = std::move(fields[1]);
   for (std::size_t i = 2; i < fields.size(); ++i)
-    assistant.Forms.push_back({std::move(fields[i]), {}});
+    assistant.Forms.push_back({.Name = std::move(fields[i])});
   return assistant;
 }
 

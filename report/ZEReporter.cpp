@@ -22,8 +22,8 @@
 #include "ZEReportFileWin.h"
 #include "ZEReportJobWin.h"
 #include "ZEReportListsWin.h"
-#include "ZEReportSaveWin.h"
 #include "ZEReportSourceWin.h"
+#include "ZESaveAssistantWin.h"
 #include "ZESettingsWin.h"
 #include "ZESymbolsWin.h"
 #include "ZESystemWin.h"
@@ -322,14 +322,12 @@ bool StartExceptionReporter() {
         // Read now: a report made when memory has run out could not read them.
         ProgramSymbols();
         SetFaultStackCapture(&CaptureFaultStack);
-        SetExceptionBoxHooks({[](TIZEException& exception, HWND box) {
-                                SaveBugReportInteractively(
-                                    box, exception, [&exception] { return exception.GetBugReport(true); });
-                              },
-                              {},
-                              {},
-                              {},
-                              {}});
+        SetExceptionBoxHooks(
+            {[](TIZEException& exception, HWND box) { SaveBugReportWithAssistant(exception, box); },
+             {},
+             {},
+             {},
+             {}});
         InstallInterceptionPoints();
         reporter.Running = true;
         reporter.Reserve.Allocate();

@@ -4,6 +4,7 @@
 
 #include "AnsiText.h"
 #include "AsciiCase.h"
+#include "ZEAssistantForm.h"
 #include "ZEDefaults.h"
 
 namespace {
@@ -194,9 +195,26 @@ std::optional<TZEAssistant> TIZESettings::GetAssistant(std::u16string_view name)
         return SameIgnoringAsciiCase(std::u16string_view(form.Name), std::u16string_view(u"ScrShotForm"));
       });
     }
+    LoadForms(assistant);
     ReadFormCache(assistant);
     return assistant;
   }
+}
+
+void TIZESettings::LoadForms(TZEAssistant& assistant) const {
+  // A page whose description is missing or damaged could not be shown: the assistant goes on without it.
+  std::vector<TZEAssistantForm> loaded;
+  for (const TZEAssistantForm& form : assistant.Forms) {
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        FLink.System ? FLink.System->RcDataResource(FLink.Module, FormResourceName(form.Name)) : std::nullopt;
+    std::optional<TZEAssistantForm> read =
+        bytes ? ReadAssistantForm(bytes->data(), bytes->size()) : std::nullopt;
+    if (!read)
+      continue;
+    read->Name = form.Name;
+    loaded.push_back(std::move(*read));
+  }
+  assistant.Forms = std::move(loaded);
 }
 
 void TIZESettings::FillFormCache(const TZEAssistant& assistant) {

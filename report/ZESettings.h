@@ -215,8 +215,9 @@ class IZESettings : public IZESettingsEx {
   // The "|"-separated items of AddAttachs and AddFields, taken apart on first use.
   virtual const std::vector<std::u16string>& GetAdditionalAttachments() const = 0;
   virtual const std::vector<std::u16string>& GetAdditionalFields() const = 0;
-  // The assistant whose definition (Assistant1, Assistant2, ...) has the name `name`, with the remembered
-  // inputs; none when no definition has it. Without a screenshot the form "ScrShotForm" is left out.
+  // The assistant whose definition (Assistant1, Assistant2, ...) has the name `name`, its pages read from the
+  // module's resources "TZE" + form name, with the remembered inputs; none when no definition has it. Without
+  // a screenshot the form "ScrShotForm" is left out, and so is a form whose resource is missing or damaged.
   virtual std::optional<TZEAssistant> GetAssistant(std::u16string_view name) const = 0;
 };
 
@@ -334,6 +335,8 @@ class TIZESettings : public IZEModuleSettings {
   };
   TReadSource ReadSource(std::string_view name) const;
   TZEProperty* Writable(std::string_view name, TPropertyType type);
+  // Replaces the named forms by the pages their resources describe.
+  void LoadForms(TZEAssistant& assistant) const;
 
   TModuleLink FLink;
   mutable std::once_flag FAttachmentsParsed;

@@ -37,6 +37,9 @@ class IZESystem {
   virtual std::optional<std::string> ModuleText(TZEModuleHandle module, std::int32_t offset) const = 0;
   // The bytes of the module's TZEFEXCEPT resource; none when it carries none.
   virtual std::optional<std::vector<std::uint8_t>> SettingsResource(TZEModuleHandle module) const = 0;
+  // The bytes of the module's RCDATA resource `name` (letter case does not count); none when it has none.
+  virtual std::optional<std::vector<std::uint8_t>> RcDataResource(TZEModuleHandle module,
+                                                                  std::u16string_view name) const = 0;
 
   virtual std::u16string ComputerName() const = 0;
   // The operating system's name, such as "Windows 10 x64" (see ZEOsDescription.h).

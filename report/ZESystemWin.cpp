@@ -97,6 +97,12 @@ class TZESystemWin final : public IZESystem {
     return LoadResourceData(HModuleOf(module), u"TZEFEXCEPT");
   }
 
+  std::optional<std::vector<std::uint8_t>> RcDataResource(TZEModuleHandle module,
+                                                          std::u16string_view name) const override {
+    // Resource names are found regardless of case.
+    return LoadResourceData(HModuleOf(module), std::u16string(name));
+  }
+
   std::u16string ComputerName() const override {
     wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
     DWORD length = MAX_COMPUTERNAME_LENGTH + 1;

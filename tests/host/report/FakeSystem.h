@@ -20,6 +20,8 @@ class TFakeSystem : public IZESystem {
     std::optional<std::u16string> FileVersion;
     std::optional<std::vector<std::uint8_t>> Resource;
     std::map<std::int32_t, std::string> Texts;  // by offset
+    // RCDATA resources by name in capitals.
+    std::map<std::u16string, std::vector<std::uint8_t>> RcData = {};
   };
 
   std::map<TZEModuleHandle, TModule> Modules{
@@ -54,6 +56,17 @@ class TFakeSystem : public IZESystem {
     ++ResourceLoads;
     const auto found = Modules.find(module);
     return found == Modules.end() ? std::nullopt : found->second.Resource;
+  }
+  std::optional<std::vector<std::uint8_t>> RcDataResource(TZEModuleHandle module,
+                                                          std::u16string_view name) const override {
+    const auto found = Modules.find(module);
+    if (found == Modules.end())
+      return std::nullopt;
+    std::u16string key(name);
+    for (char16_t& c : key)
+      c = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+    const auto resource = found->second.RcData.find(key);
+    return resource == found->second.RcData.end() ? std::nullopt : std::optional(resource->second);
   }
   std::u16string ComputerName() const override { return u"BUILDHOST"; }
   std::u16string OsDescription() const override { return u"Windows 10 x64"; }

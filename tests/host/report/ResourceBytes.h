@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,3 +33,16 @@ inline TBytes BuiltSettingsResource() {
   std::ifstream file(OVANTA_REPORT_SETTINGS, std::ios::binary);
   return TBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
+
+#ifdef OVANTA_REPORT_CONTACT_FORM
+inline TBytes FileBytes(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  return TBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The save assistant's pages as this program is built with them, under their resource names.
+inline std::map<std::u16string, TBytes> BuiltFormResources() {
+  return {{u"TZECONTACTFORM", FileBytes(OVANTA_REPORT_CONTACT_FORM)},
+          {u"TZEDETAILSFORM", FileBytes(OVANTA_REPORT_DETAILS_FORM)}};
+}
+#endif

@@ -12,6 +12,7 @@
 #include "ZEException.h"
 #include "ZEReportSave.h"
 #include "ZESettings.h"
+#include "stream/BinaryStream.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ class SettingsTest : public ::testing::Test {
  protected:
   SettingsTest() {
     system.Modules[kExecutable].Resource = BuiltSettingsResource();
+    system.Modules[kExecutable].RcData = BuiltFormResources();
+    system.Modules[kExecutable].RcData[u"TZESCRSHOTFORM"] =
+        WriteObjectStream({"TZEScrShotForm", "ScrShotForm", {}, {}});
     system.Modules[kLibrary] = {
         u"C:\\Program Files\\Ovanta\\plugin.dll",
         u"2.5.0.1",
@@ -466,17 +470,31 @@ TEST_F(SettingsTest, AssistantsAreFoundByNameAndShowTheScreenshotFormOnlyWithASc
   EXPECT_EQ(main->GetAssistant(u"LateAssistant")->Title, u"Late");
 }
 
+TZEFormItem Input(TZEFormItemKind kind, std::u16string outputName, std::u16string text, bool checked) {
+  TZEFormItem item;
+  item.Kind = kind;
+  item.OutputName = std::move(outputName);
+  item.Text = std::move(text);
+  item.Checked = checked;
+  return item;
+}
+
+TZEAssistantForm Form(std::u16string name, std::vector<TZEFormItem> items) {
+  TZEAssistantForm form;
+  form.Name = std::move(name);
+  form.Items = std::move(items);
+  return form;
+}
+
 TZEAssistant ContactAssistant(std::u16string name, std::u16string email, bool remember) {
   using enum TZEFormItemKind;
   return {u"SaveAssistant",
           u"Save Assistant",
-          {{u"ContactForm",
-            {{Other, u"", u"", false},
-             {Edit, u"contact name", std::move(name), false},
-             {Edit, u"contact email", std::move(email), false},
-             {CheckBox, u"", u"", remember},
-             {CheckBox, u"send a copy", u"", remember}}},
-           {u"DetailsForm", {{Edit, u"error details", u"clicked", false}}}}};
+          {Form(u"ContactForm",
+                {Input(Other, u"", u"", false), Input(Edit, u"contact name", std::move(name), false),
+                 Input(Edit, u"contact email", std::move(email), false), Input(CheckBox, u"", u"", remember),
+                 Input(CheckBox, u"send a copy", u"", remember)}),
+           Form(u"DetailsForm", {Input(Edit, u"error details", u"clicked", false)})}};
 }
 
 TEST_F(SettingsTest, TheFormCacheRemembersInputsByOutputNameFromOneExceptionToTheNext) {

@@ -91,9 +91,14 @@ TEST(SymbolsBuilt, EachShippedProgramCarriesItsSymbolsWithItsCodeUnmoved) {
     ASSERT_TRUE(nm);
     std::istringstream lines(*nm);
     std::optional<std::uint64_t> entry;
-    for (std::string address, type, name; lines >> address >> type >> name;)
-      if (name == build.EntrySymbol)
+    // Line by line: an undefined symbol's line has no address, and read as a stream of words it would shift
+    // every line after it.
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream fields(line);
+      std::string address, type, name;
+      if (fields >> address >> type >> name && name == build.EntrySymbol)
         entry = std::stoull(address, nullptr, 16);
+    }
     ASSERT_TRUE(entry) << build.EntrySymbol << " not among the linked program's symbols";
     const std::optional<TZESymbol> symbol = symbols.Find(*entry - linked->ImageBase);
     ASSERT_TRUE(symbol);

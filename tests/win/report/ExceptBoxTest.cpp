@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,6 +17,7 @@
 #include "AnsiText.h"
 #include "Handles.h"
 #include "MessagePump.h"
+#include "ScreenshotRequest.h"
 #include "WinText.h"
 #include "ZEExceptBox.h"
 #include "ZEPleaseWaitBox.h"
@@ -229,30 +228,6 @@ std::u16string Clipboard() {
 void EmptyTheClipboard() {
   const TOpenClipboard clipboard(nullptr);
   EmptyClipboard();
-}
-
-// A screenshot of the window, taken from the X display by the script that runs this program
-// (box_screenshots.py): the request names the window's place, the script answers with the PNG. Run without
-// the script, the program takes none.
-void Screenshot(HWND window, const char* name) {
-  PumpMessagesFor(300);
-  const char* requests = std::getenv("OVANTA_SCREENSHOT_REQUESTS");
-  if (!requests)
-    return;
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  const std::string base = std::string(requests) + "/" + name;
-  const std::string partial = base + ".partial";
-  FILE* file = std::fopen(partial.c_str(), "w");
-  ASSERT_NE(file, nullptr) << partial;
-  std::fprintf(file, "%ld %ld %ld %ld\n", static_cast<long>(rect.left), static_cast<long>(rect.top),
-               static_cast<long>(rect.right - rect.left), static_cast<long>(rect.bottom - rect.top));
-  std::fclose(file);
-  const std::string png = base + ".png";
-  DeleteFileA(png.c_str());
-  ASSERT_TRUE(MoveFileA(partial.c_str(), (base + ".request").c_str()));
-  EXPECT_TRUE(PumpMessagesUntil([&] { return GetFileAttributesA(png.c_str()) != INVALID_FILE_ATTRIBUTES; }))
-      << "no screenshot " << png;
 }
 
 TEST(ExceptionBox, ProgramsBoxOffersItsFiveButtonsAndCopiesTheMessageAndEscapeContinues) {

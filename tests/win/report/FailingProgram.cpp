@@ -5,7 +5,8 @@
 // says), and what it sees afterwards. An instance started by a restart writes "restarted ..." and ends. With
 // ACTION "report" Show writes the complete bug report to OUTPUT.report and continues. With ACTION "wait" Show
 // waits for the complete report while the gate plug-in holds it, writes "plwait ..." lines of the "please
-// wait" box it sees meanwhile, and continues.
+// wait" box it sees meanwhile, and continues. With "box" the reporter shows its exception box as the program
+// would, and the test presses its buttons.
 
 #include <windows.h>
 
@@ -434,7 +435,9 @@ int main() {
       return 0;
     }
     Out(std::string("reporter ") + (ExceptionReporterRunning() ? "running" : "off"));
-    SetExceptionShow([action](TIZEException& exception) { TestShow(exception, action); });
+    // With "box" the reporter shows its own exception box, for a test to press its buttons.
+    if (action != "box")
+      SetExceptionShow([action](TIZEException& exception) { TestShow(exception, action); });
     if (action == "report" || action == "wait")
       RegisterGatePlugin();
     const int result = Run(kind);
