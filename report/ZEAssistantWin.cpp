@@ -8,23 +8,18 @@
 #include "Handles.h"
 #include "WinText.h"
 #include "ZEAssistantPage.h"
+#include "ZEImageWin.h"
 
 namespace {
 
 constexpr int kItemId = 1000;
 
-TFontHandle CreateFontOf(const wchar_t* face, int height, int weight = FW_NORMAL) {
-  return TFontHandle(CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 DEFAULT_PITCH | FF_DONTCARE, face));
-}
-
 // The page's four fonts, selected into a memory DC to measure with.
 struct TPageFonts {
-  TFontHandle Button = CreateFontOf(L"Arial", -15);
-  TFontHandle SystemButton = CreateFontOf(L"Tahoma", -11);
-  TFontHandle Heading = CreateFontOf(L"Arial", -15, FW_BOLD);
-  TFontHandle Dialog = CreateFontOf(L"Tahoma", -11);
+  TFontHandle Button = CreateZEFont(L"Arial", -15);
+  TFontHandle SystemButton = CreateZEFont(L"Tahoma", -11);
+  TFontHandle Heading = CreateZEFont(L"Arial", -15, FW_BOLD);
+  TFontHandle Dialog = CreateZEFont(L"Tahoma", -11);
 
   HFONT Of(TZEAssistantFont font) const {
     switch (font) {

@@ -66,8 +66,8 @@ void PaintZEImage(HWND window, HDC target, const TZEImage* image, COLORREF backg
   BitBlt(target, 0, 0, rect.right, rect.bottom, memory.Get(), 0, 0, SRCCOPY);
 }
 
-TFontHandle CreateZEFont(const wchar_t* face, int height) {
-  return TFontHandle(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+TFontHandle CreateZEFont(const wchar_t* face, int height, int weight) {
+  return TFontHandle(CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                  DEFAULT_PITCH | FF_DONTCARE, face));
 }

@@ -25,6 +25,6 @@ void BlendZEImage(std::uint32_t* pixels, int width, int height, const TZEImage& 
 // The image (none: nothing) over `background`, filling the client area of `window`.
 void PaintZEImage(HWND window, HDC target, const TZEImage* image, COLORREF background);
 
-TFontHandle CreateZEFont(const wchar_t* face, int height);
+TFontHandle CreateZEFont(const wchar_t* face, int height, int weight = FW_NORMAL);
 // Tahoma where the system has it, else the older dialog font.
 TFontHandle CreateZEDialogFont(HDC dc);

@@ -17,36 +17,21 @@
 //                                   carriage return and line feed
 //   winprobe redraw TITLE           has the window titled TITLE and all its children painted anew, background
 //                                   included, and returns once they are
+// and those of WinProbeRemote.cpp, which reach into the other program's process. A TITLE "class=NAME" stands
+// for the visible window of the window class NAME.
 // Exit status 1 when the window or file is not there, or the clipboard cannot be written.
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "Handles.h"
+#include "WinProbe.h"
 
 namespace {
-
-std::wstring Widen(const char* text) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-  std::wstring result(static_cast<std::size_t>(length > 0 ? length - 1 : 0), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text, -1, result.data(), length);
-  return result;
-}
-
-std::string Narrow(const std::wstring& text) {
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<std::size_t>(length > 0 ? length - 1 : 0), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), length, nullptr, nullptr);
-  return result;
-}
-
-HWND FindVisible(const std::wstring& title) {
-  HWND wnd = FindWindowW(nullptr, title.c_str());
-  return wnd && IsWindowVisible(wnd) ? wnd : nullptr;
-}
 
 int Window(const std::wstring& title, int seconds) {
   HWND wnd = FindVisible(title);
@@ -221,9 +206,16 @@ int main(int argc, char** argv) {
     return Clipboard(Widen(argv[2]));
   if (argc >= 3 && std::string(argv[1]) == "redraw")
     return Redraw(Widen(argv[2]));
+  if (argc >= 4 && std::string(argv[1]) == "fault")
+    return Fault(Widen(argv[2]), std::strtoull(argv[3], nullptr, 16));
+  if (argc >= 3 && std::string(argv[1]) == "style")
+    return Style(Widen(argv[2]));
+  if (argc >= 3 && std::string(argv[1]) == "tabs")
+    return Tabs(Widen(argv[2]));
   std::fprintf(
       stderr,
       "usage: winprobe window TITLE SECONDS | winprobe focus TITLE | winprobe children TITLE | "
-      "winprobe cursor | winprobe hold FILE SECONDS | winprobe clipboard TEXT | winprobe redraw TITLE\n");
+      "winprobe cursor | winprobe hold FILE SECONDS | winprobe clipboard TEXT | winprobe redraw TITLE | "
+      "winprobe fault TITLE RVA | winprobe style TITLE | winprobe tabs TITLE\n");
   return 2;
 }

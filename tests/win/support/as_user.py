@@ -1,8 +1,11 @@
 """What the as-a-user tests share: running a Windows program under Wine, X input with xdotool, the X cursor
 shown, and waiting."""
 import ctypes
+import json
 import os
+import struct
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -72,3 +75,70 @@ def x_cursor_name():
         return name
     finally:
         x11.XCloseDisplay(display)
+
+
+def read_text(path):
+    if not os.path.exists(path):
+        return ""
+    with open(path, encoding="utf-8") as file:
+        return file.read()
+
+
+class DemoVendorServer:
+    """demo/vendor_server.py (SCRIPT) on ADDRESS:80 with one answer mode, serving INSTALLER; its requests are read
+    from its JSON log."""
+
+    def __init__(self, script, address, installer, answer=None):
+        self.directory = tempfile.mkdtemp(prefix="vendor-")
+        self.log = os.path.join(self.directory, "requests.jsonl")
+        ready = os.path.join(self.directory, "ready")
+        command = [sys.executable, script, "serve", address, "80", "--installer", installer,
+                   "--log", self.log, "--ready", ready] + (["--answer", answer] if answer else [])
+        self.output = os.path.join(self.directory, "output.txt")
+        with open(self.output, "w") as output:
+            self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=output,
+                                            stderr=subprocess.STDOUT)
+        wait_for(lambda: os.path.exists(ready) or self.process.poll() is not None, 30)
+        if not os.path.exists(ready):
+            self.stop()
+            raise AssertionError(f"the vendor server did not start: {self.printed()}")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait(timeout=30)
+
+    def requests(self):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8") as log:
+            return [json.loads(line) for line in log]
+
+    def printed(self):
+        return read_text(self.output)
+
+    def delivered(self):
+        """Whether an answer with status 200 has been sent whole (the server logs a request once answered)."""
+        return any(r["status"] == 200 for r in self.requests())
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+def function_rva(linked_program, nm, symbol):
+    """A function's address relative to the program's image base, from the program as linked (its symbol
+    table, read with the tool chain's nm) and the image base in its PE header; the shipped program has the same
+    code at the same place."""
+    symbols = subprocess.run([nm, linked_program], capture_output=True, text=True, check=True).stdout
+    address = next(int(line.split()[0], 16) for line in symbols.splitlines() if line.endswith(" " + symbol))
+    with open(linked_program, "rb") as program:
+        data = program.read(4096)
+    optional_header = struct.unpack_from("<I", data, 0x3C)[0] + 24
+    if struct.unpack_from("<H", data, optional_header)[0] == 0x20B:  # PE32+
+        base = struct.unpack_from("<Q", data, optional_header + 24)[0]
+    else:
+        base = struct.unpack_from("<I", data, optional_header + 28)[0]
+    return address - base

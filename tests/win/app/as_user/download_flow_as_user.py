@@ -7,7 +7,6 @@ usage: download_flow_as_user.py OVANTA_EXE WINPROBE_EXE INSTALLER_EXE VENDOR_SER
 Environment: OVANTA_WINE_RUNNER (runs a Windows program), DISPLAY.
 """
 import base64
-import json
 import ntpath
 import os
 import struct
@@ -21,8 +20,8 @@ import urllib.request
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from as_user import (RUNNER, install_browser_recorder, remove_browser_recorder, wait_for, wine,  # noqa: E402
-                     x_cursor_name, xdotool)
+from as_user import (RUNNER, DemoVendorServer, install_browser_recorder, read_text,  # noqa: E402
+                     remove_browser_recorder, wait_for, wine, x_cursor_name, xdotool)
 
 OVANTA, PROBE, INSTALLER, VENDOR_SERVER, SHOTS = sys.argv[1:6]
 SERVER_ADDRESS = "127.0.0.7"
@@ -121,47 +120,8 @@ class Screenshot:
             self.pixel(x, y) == YELLOW for x, y in [(2, 527), (442, 591)])
 
 
-class VendorServer:
-    """demo/vendor_server.py on 127.0.0.7:80 with one answer mode, its requests read from its JSON log."""
-
-    def __init__(self, answer=None):
-        self.directory = tempfile.mkdtemp(prefix="vendor-")
-        self.log = os.path.join(self.directory, "requests.jsonl")
-        ready = os.path.join(self.directory, "ready")
-        command = [sys.executable, VENDOR_SERVER, "serve", SERVER_ADDRESS, "80", "--installer", INSTALLER,
-                   "--log", self.log, "--ready", ready] + (["--answer", answer] if answer else [])
-        self.output = os.path.join(self.directory, "output.txt")
-        with open(self.output, "w") as output:
-            self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=output,
-                                            stderr=subprocess.STDOUT)
-        wait_for(lambda: os.path.exists(ready) or self.process.poll() is not None, 30)
-        if not os.path.exists(ready):
-            self.stop()
-            raise AssertionError(f"the vendor server did not start: {self.printed()}")
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-        self.process.wait(timeout=30)
-
-    def requests(self):
-        if not os.path.exists(self.log):
-            return []
-        with open(self.log, encoding="utf-8") as log:
-            return [json.loads(line) for line in log]
-
-    def printed(self):
-        return read_text(self.output)
-
-    def delivered(self):
-        """Whether an answer with status 200 has been sent whole (the server logs a request once answered)."""
-        return any(r["status"] == 200 for r in self.requests())
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
+def VendorServer(answer=None):
+    return DemoVendorServer(VENDOR_SERVER, SERVER_ADDRESS, INSTALLER, answer)
 
 
 def setUpModule():
@@ -175,13 +135,6 @@ def setUpModule():
 
 def tearDownModule():
     remove_browser_recorder()
-
-
-def read_text(path):
-    if not os.path.exists(path):
-        return ""
-    with open(path, encoding="utf-8") as file:
-        return file.read()
 
 
 def download_file():
