@@ -286,7 +286,7 @@ TEST(ExceptionBox, ProgramsBoxOffersItsFiveButtonsAndCopiesTheMessageAndEscapeCo
   EXPECT_EQ(shown.Actions.Restarts, 0);
 }
 
-TEST(ExceptionBox, AfterARuntimeErrorContinueIsDisabledAndEscapeCloses) {
+TEST(ExceptionBox, AfterARuntimeErrorContinueIsDisabledAndAltF4Closes) {
   TWatchdog watchdog("the exception box");
   TFakeReport report;
   TShownBox shown(MakeException(false), report);
@@ -296,7 +296,8 @@ TEST(ExceptionBox, AfterARuntimeErrorContinueIsDisabledAndEscapeCloses) {
   ASSERT_TRUE(cont);
   EXPECT_FALSE(IsWindowEnabled(cont->Window));
   Screenshot(box, "exception-box-cant-continue");
-  Keys({VK_ESCAPE});
+  // Closing the window takes the focused button's way unless that is continue: here close.
+  Keys({VK_MENU, VK_F4});
   ASSERT_TRUE(shown.WaitEnded());
   EXPECT_EQ(shown.Actions.Closes, 1);
 }
