@@ -46,8 +46,14 @@ class TExEditAccessible : public TAccessible {
   }
 };
 
-// The caption of the label that names the box: one that says so (its FocusControl), else the one the
-// layout rule picks among the box's sibling labels.
+// What a screen reader reads for a label (an HTML label's plain text, not its markup).
+std::u16string ReadText(TCustomLabel& label) {
+  auto* object = dynamic_cast<TLabelAccessible*>(label.Accessible());
+  return object ? object->ReadText() : label.GetCaption();
+}
+
+// The label that names the box: one that says so (its FocusControl), else the one the layout rule picks among
+// the box's sibling labels.
 std::u16string TExEditAccessible::Name() const {
   TCustomExEdit& edit = Edit();
   TWinControl* parent = edit.GetParent();
@@ -60,17 +66,14 @@ std::u16string TExEditAccessible::Name() const {
     if (!label || !label->GetVisible())
       continue;
     if (label->GetFocusControl() == &edit)
-      return WithoutAcceleratorMarks(label->GetCaption());
+      return ReadText(*label);
     const RECT r = label->BoundsRect();
     labels.push_back(label);
     boxes.push_back(TAccessibleBox{r.left, r.top, r.right, r.bottom});
   }
   const RECT r = edit.BoundsRect();
   const std::optional<std::size_t> found = LabelFor(TAccessibleBox{r.left, r.top, r.right, r.bottom}, boxes);
-  if (!found)
-    return {};
-  TCustomLabel& label = *labels[*found];
-  return label.GetShowAccelChar() ? WithoutAcceleratorMarks(label.GetCaption()) : label.GetCaption();
+  return found ? ReadText(*labels[*found]) : std::u16string();
 }
 
 }  // namespace

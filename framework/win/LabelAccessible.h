@@ -10,6 +10,8 @@ class TCustomLabel;
 class TLabelAccessible : public TAccessible {
  public:
   explicit TLabelAccessible(TCustomLabel& label);
+  // The text a screen reader reads for the label, which also names the control the label stands for.
+  std::u16string ReadText() const { return Name(); }
 
  protected:
   long Role() const override { return ROLE_SYSTEM_STATICTEXT; }

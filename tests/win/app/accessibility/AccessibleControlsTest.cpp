@@ -212,7 +212,7 @@ TEST_F(AccessibleControls, EventsNameTheChangedControl) {
   const auto has = [&](DWORD event, const std::u16string& name) {
     return std::find(heard.begin(), heard.end(), std::make_pair(event, name)) != heard.end();
   };
-  // The label above the edit box names it.
+  // The label above the edit box names it, by its text without markup.
   const std::u16string renamed = u"Second, renamed";
   const bool allHeard = PumpMessagesUntil([&] {
     return has(EVENT_OBJECT_NAMECHANGE, renamed) && has(EVENT_OBJECT_FOCUS, renamed) &&
@@ -220,7 +220,14 @@ TEST_F(AccessibleControls, EventsNameTheChangedControl) {
   });
   UnhookWinEvent(hook);
   HeardEvents = nullptr;
-  EXPECT_TRUE(allHeard) << "heard " << heard.size() << " events";
+  std::string told;
+  for (const auto& [event, name] : heard) {
+    told += ' ';
+    told += std::to_string(event);
+    told += ':';
+    told.append(name.begin(), name.end());
+  }
+  EXPECT_TRUE(allHeard) << "heard" << told;
 }
 
 TEST_F(AccessibleControls, TheEditBoxKeepsAPasswordAndARefusesValuesWhenReadOnly) {
