@@ -71,6 +71,13 @@ def tree():
     return nodes
 
 
+def read_words(path):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as file:
+        return file.read().split()
+
+
 def edit_text():
     """The text of the window holding the keyboard focus, as winprobe reads it from the window system."""
     code, out = wine(WINPROBE, "focus", TITLE)
@@ -200,7 +207,7 @@ class ScreenReader(unittest.TestCase):
         if os.path.exists(self.browser_record):
             os.remove(self.browser_record)
         self.assertEqual(accprobe("do", TITLE, SIGNUP_LINK)[0], 0)
-        opened = wait_for(lambda: os.path.exists(self.browser_record) and open(self.browser_record).read().split())
+        opened = wait_for(lambda: read_words(self.browser_record))
         self.assertEqual(opened, [SIGNUP_URL])
 
     def test_3_the_customer_id_is_set_and_read_back(self):
