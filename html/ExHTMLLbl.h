@@ -62,6 +62,10 @@ class TExHTMLLabel : public TCustomExLabel {
   // The renderer and its parsed document.
   THtmlControlRender& Render() { return FRender; }
 
+  // A screen reader activated the label (a plain label's click) or one of its links.
+  void ClickFromAccessibility();
+  void FollowLinkFromAccessibility(const std::u16string& href);
+
   TExHTMLLinkClickEvent OnLinkClick;
   // The renderer's picture and variable requests, raised again with the label as Sender.
   TExHTMLImageNeededEvent OnImageNeeded;
@@ -89,6 +93,8 @@ class TExHTMLLabel : public TCustomExLabel {
   // A request over a link shows the link popup unless OnContextPopup handled it.
   void DoContextPopup(POINT mousePos, bool& handled) override;
   void Notification(TComponent* component, TOperation operation) override;
+  // Static text with its links as elements, or a link itself (Accessibility in ExHTMLLblAccessible.cpp).
+  TAccessible* CreateAccessible() override;
 
  private:
   bool UsesOwnCaption() const;

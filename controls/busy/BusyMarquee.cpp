@@ -1,5 +1,7 @@
 #include "BusyMarquee.h"
 
+#include "Accessible.h"
+
 #include "GDIPFlatWin.h"
 #include "GDIPSession.h"
 #include "Handles.h"
@@ -270,4 +272,25 @@ void TBusyMarquee::DrawBullets(TGPGraphics& graphics) {
 void RegisterBusyClasses() {
   StartGDIPSession();
   RegisteredClasses().Register(TBusyMarquee::StaticClass());
+}
+
+namespace {
+
+// A screen reader tells the user to wait while the indicator is in view; hidden, it is only an animation.
+class TBusyMarqueeAccessible : public TAccessible {
+ public:
+  explicit TBusyMarqueeAccessible(TBusyMarquee& marquee) : TAccessible(marquee) {}
+
+ protected:
+  long Role() const override { return ROLE_SYSTEM_ANIMATION; }
+  DWORD State() const override {
+    const DWORD state = TAccessible::State() | STATE_SYSTEM_READONLY;
+    return Control()->Showing() ? state | STATE_SYSTEM_BUSY : state;
+  }
+};
+
+}  // namespace
+
+TAccessible* TBusyMarquee::CreateAccessible() {
+  return new TBusyMarqueeAccessible(*this);
 }

@@ -124,6 +124,8 @@ class TBusyMarquee : public TCustomControl, public IKSVStyle, public IKSVTones {
 
  protected:
   void WndProc(TMessage& message) override;
+  // An animation that is busy while it shows.
+  TAccessible* CreateAccessible() override;
   void PaintHandler(HDC dc) override;
   void Paint() override;
   void DrawBackground(TGPGraphics& graphics);

@@ -96,10 +96,15 @@ TCustomExEdit::TCustomExEdit(TComponent* owner) : TExXPThemedControl(owner) {
 // Text
 
 void TCustomExEdit::SetText(const std::u16string& text) {
-  if (IsLoading())
+  if (IsLoading()) {
     FEditor.StoreText(text);
-  else
-    FEditor.SetText(text);
+    return;
+  }
+  const std::u16string before = FEditor.GetText();
+  FEditor.SetText(text);
+  // Without OnChange for changes by code, a screen reader still hears of the new value.
+  if (FEditor.GetNotifyUserChangeOnly() && FEditor.GetText() != before)
+    NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE);
 }
 
 void TCustomExEdit::SetPasswordChar(const std::u16string& value) {
@@ -139,10 +144,12 @@ std::u16string TCustomExEdit::ConvertCase(std::u16string_view text, TExEditCharC
 // Events
 
 void TCustomExEdit::DoChange() {
+  NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE);
   Raise(OnChange, this);
 }
 
 void TCustomExEdit::DoSelectionChange() {
+  NotifyAccessibleEvent(EVENT_OBJECT_TEXTSELECTIONCHANGED);
   Raise(OnSelectionChange, this);
 }
 

@@ -218,7 +218,10 @@ class TCustomExEdit : public TExXPThemedControl, private IExEditHost {
   void Resize() override;
   void ThemeModeChanged() override;
 
-  // Raise OnChange, OnSelectionChange and OnKeyPressEx.
+  // Editable text named by its label (ExEditAccessible.cpp).
+  TAccessible* CreateAccessible() override;
+  // Raise OnChange, OnSelectionChange and OnKeyPressEx; changes of the text and of the selection are
+  // announced to assistive technology.
   void DoChange() override;
   void DoSelectionChange() override;
   void DoKeyPressEx(std::u16string& key) override;

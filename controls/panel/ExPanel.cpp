@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Accessible.h"
 #include "ExXPThemedControl.h"
 #include "FlagScope.h"
 #include "Themes.h"
@@ -571,4 +572,8 @@ const TClassInfo& TExPanel::StaticClass() {
 
 void RegisterPanelClasses() {
   RegisteredClasses().Register(TExPanel::StaticClass());
+}
+
+TAccessible* TCustomExPanel::CreateAccessible() {
+  return NewContainerAccessible(*this, ROLE_SYSTEM_GROUPING);
 }

@@ -182,6 +182,8 @@ class TCustomExPanel : public TCustomControl {
   // Called after every bevel setting; nothing by default.
   virtual void BevelChanged() {}
   void WndProc(TMessage& message) override;
+  // A grouping of the controls it holds.
+  TAccessible* CreateAccessible() override;
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
   void EnabledChanged() override;

@@ -150,6 +150,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 }
 
 TControl::~TControl() {
+  ReleaseAccessible();
   TControl::SetParent(nullptr);
 }
 
@@ -349,6 +350,7 @@ void TControl::SetText(const std::u16string& text) {
     return;
   FText = text;
   TextChanged();
+  NotifyAccessibleEvent(EVENT_OBJECT_NAMECHANGE);
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {

@@ -16,6 +16,7 @@
 #include "Messages.h"
 #include "Types.h"
 
+class TAccessible;
 class TPopupMenu;
 class TWinControl;
 
@@ -156,6 +157,13 @@ class TControl : public TComponent {
   void AddMessageWatcher(const void* key, TMessageWatcher watcher);
   void RemoveMessageWatcher(const void* key);
 
+  // The object assistive technology sees for the control, made on first request; none for a control that the
+  // system presents itself.
+  TAccessible* Accessible();
+  // Tells assistive technology of a change (an EVENT_OBJECT_* event): for a window as its client area, for a
+  // graphic control as its parent's child. Nothing while there is no window to name.
+  void NotifyAccessibleEvent(DWORD event);
+
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
   TMouseEvent OnMouseDown;
@@ -196,6 +204,8 @@ class TControl : public TComponent {
   void Notification(TComponent* component, TOperation operation) override;
   // The default message handling when WndProc has nothing to do.
   virtual void DefaultHandler(TMessage& message);
+  // A new accessible object with one reference, which the control keeps; none here.
+  virtual TAccessible* CreateAccessible() { return nullptr; }
 
   bool FClicking = false;  // left button went down inside and has not come up
   // Whether a left-button release after a press inside raises Click; false for controls whose window reports
@@ -205,6 +215,8 @@ class TControl : public TComponent {
  private:
   void FontChangedFromUser();
   void ColorSettingChanged();
+  // Disconnects the accessible object, which clients may hold on to, and drops the control's reference.
+  void ReleaseAccessible();
   void MouseMessage(TMessage& message);
   // WM_CONTEXTMENU: DoContextPopup, then the PopupMenu; Result is 1 when the request was handled.
   void ContextMenuMessage(TMessage& message);
@@ -236,6 +248,7 @@ class TControl : public TComponent {
   TDockOrientation FDockOrientation = TDockOrientation::doNoOrient;
   bool FMouseInControl = false;
   std::vector<std::pair<const void*, TMessageWatcher>> FMessageWatchers;
+  TAccessible* FAccessible = nullptr;
 };
 
 // A control without a window, painted by its parent through Paint on the parent's device context.
@@ -276,6 +289,8 @@ class TWinControl : public TControl {
 
   HWND Handle();  // created on first use (with the parent's)
   bool HandleAllocated() const { return static_cast<bool>(FHandle); }
+  // A window of a system class (such as "BUTTON"), which the system presents to assistive technology.
+  bool SystemClass() const { return FSubclassed; }
   void HandleNeeded() { Handle(); }
   void RecreateWnd();
   // The control that owns `wnd`, if it is one of the framework's windows.
@@ -343,6 +358,8 @@ class TWinControl : public TControl {
   virtual void DoExit();
 
   void DefaultHandler(TMessage& message) override;
+  // A window of the framework's own class is a client area whose children are its child controls.
+  TAccessible* CreateAccessible() override;
   void VisibleChanged() override;
   void EnabledChanged() override;
   void TextChanged() override;
@@ -377,6 +394,8 @@ class TWinControl : public TControl {
   void EraseInto(HDC dc);
   HBRUSH BackgroundBrush();
   void FocusMessage(TMessage& message);
+  // WM_GETOBJECT for the client area: the control's accessible object; false when the system answers.
+  bool AnswerGetObject(TMessage& message);
   bool KeyMessage(TMessage& message);
   void HandleDestroyed();
   void DestroyHandle();

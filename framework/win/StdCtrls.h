@@ -37,6 +37,8 @@ class TCustomLabel : public TGraphicControl {
   void FontChanged() override;
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
+  // Static text named by the caption.
+  TAccessible* CreateAccessible() override;
 
  private:
   TAlignment FAlignment = TAlignment::taLeftJustify;

@@ -49,6 +49,7 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
   Destroying();
+  ReleaseAccessible();
   // Children that belong to other owners stay alive, without a parent.
   const std::vector<TControl*> children = FControls;
   for (TControl* child : children)
@@ -318,6 +319,10 @@ void TWinControl::WndProc(TMessage& message) {
     case WM_WINDOWPOSCHANGED:
       SyncBoundsFromWindow();
       break;
+    case WM_GETOBJECT:
+      if (AnswerGetObject(message))
+        return;
+      break;
     case WM_NCDESTROY:
       TControl::WndProc(message);
       HandleDestroyed();
@@ -461,8 +466,16 @@ void TWinControl::Invalidate() {
 }
 
 void TWinControl::VisibleChanged() {
-  if (FHandle)
-    ShowWindow(FHandle.Get(), GetVisible() ? SW_SHOWNOACTIVATE : SW_HIDE);
+  if (!FHandle)
+    return;
+  ShowWindow(FHandle.Get(), GetVisible() ? SW_SHOWNOACTIVATE : SW_HIDE);
+  if (FSubclassed)
+    return;
+  NotifyAccessibleEvent(GetVisible() ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
+  // What lies inside appeared or went with it: their states changed (a busy indicator's busy state).
+  for (TControl* child : FControls)
+    if (child->GetVisible())
+      child->NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
 }
 
 void TWinControl::EnabledChanged() {

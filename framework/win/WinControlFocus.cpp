@@ -82,6 +82,9 @@ void TWinControl::FocusMessage(TMessage& message) {
   if (form == this)
     return;
   if (message.Msg == WM_SETFOCUS) {
+    // Windows of system classes announce their focus themselves.
+    if (!FSubclassed)
+      NotifyAccessibleEvent(EVENT_OBJECT_FOCUS);
     // Enter and exit follow the form's active control: switching to another program and back is neither.
     const bool entering = !form || form->ActiveControl() != this;
     if (form)

@@ -6,7 +6,7 @@ objdump=$1
 program=$2
 
 # DLLs that every supported Windows version ships.
-system_dlls='^(kernel32|user32|gdi32|gdiplus|advapi32|shell32|shlwapi|ole32|oleaut32|comctl32|comdlg32|uxtheme|wininet|version|psapi|setupapi|wtsapi32|ntdll|msvcrt|ws2_32|winmm|imm32|msimg32|rpcrt4|dbghelp|crypt32|secur32|bcrypt|api-ms-win-[a-z0-9-]+)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|gdiplus|advapi32|shell32|shlwapi|ole32|oleaut32|comctl32|comdlg32|uxtheme|wininet|version|psapi|setupapi|wtsapi32|oleacc|ntdll|msvcrt|ws2_32|winmm|imm32|msimg32|rpcrt4|dbghelp|crypt32|secur32|bcrypt|api-ms-win-[a-z0-9-]+)\.dll$'
 
 imports=$("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]')
 if [[ -z $imports ]]; then
