@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AnsiText.h"
+#include "ChildWindows.h"
 #include "Handles.h"
 #include "MessagePump.h"
 #include "ScreenshotRequest.h"
@@ -141,32 +142,6 @@ class TShownBox {
   TKernelHandle FThread;
   DWORD FThreadId = 0;
 };
-
-std::u16string TextOf(HWND window) {
-  wchar_t text[4096] = {};
-  GetWindowTextW(window, text, 4096);
-  return FromWide(text);
-}
-
-struct TChild {
-  HWND Window;
-  std::u16string Class;
-  std::u16string Text;
-  RECT Rect;  // in the box's client area
-};
-
-std::vector<TChild> Children(HWND box) {
-  std::vector<TChild> children;
-  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t name[64] = {};
-    GetClassNameW(child, name, 64);
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&rect), 2);
-    children.push_back({child, FromWide(name), TextOf(child), rect});
-  }
-  return children;
-}
 
 const TChild* Find(const std::vector<TChild>& children, const std::u16string& text) {
   for (const TChild& child : children)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AnsiText.h"
+#include "ChildWindows.h"
 #include "FailingRun.h"
 #include "Handles.h"
 #include "MessagePump.h"
@@ -25,28 +26,6 @@
 #include "ZESystemWin.h"
 
 namespace {
-
-std::u16string TextOf(HWND window) {
-  wchar_t text[4096] = {};
-  GetWindowTextW(window, text, 4096);
-  return FromWide(text);
-}
-
-struct TChild {
-  HWND Window;
-  std::u16string Class;
-  std::u16string Text;
-};
-
-std::vector<TChild> Children(HWND window) {
-  std::vector<TChild> children;
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t name[64] = {};
-    GetClassNameW(child, name, 64);
-    children.push_back({child, FromWide(name), TextOf(child)});
-  }
-  return children;
-}
 
 HWND ChildWithText(HWND window, const std::u16string& text) {
   for (const TChild& child : Children(window))

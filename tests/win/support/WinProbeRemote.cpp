@@ -59,23 +59,24 @@ TKernelHandle OpenWindowProcess(HWND window) {
   return TKernelHandle(OpenProcess(PROCESS_ALL_ACCESS, FALSE, ProcessOf(window)));
 }
 
+struct TClassSearch {
+  const wchar_t* ClassName;
+  HWND Found;
+};
+
+BOOL CALLBACK MatchClass(HWND child, LPARAM parameter) {
+  auto& search = *reinterpret_cast<TClassSearch*>(parameter);
+  wchar_t name[64] = {};
+  GetClassNameW(child, name, 64);
+  if (lstrcmpiW(name, search.ClassName) != 0)
+    return TRUE;
+  search.Found = child;
+  return FALSE;
+}
+
 HWND FirstChildOfClass(HWND window, const wchar_t* className) {
-  struct TSearch {
-    const wchar_t* ClassName;
-    HWND Found;
-  } search{className, nullptr};
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM parameter) -> BOOL {
-        auto& wanted = *reinterpret_cast<TSearch*>(parameter);
-        wchar_t name[64] = {};
-        GetClassNameW(child, name, 64);
-        if (lstrcmpiW(name, wanted.ClassName) != 0)
-          return TRUE;
-        wanted.Found = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  TClassSearch search{className, nullptr};
+  EnumChildWindows(window, &MatchClass, reinterpret_cast<LPARAM>(&search));
   return search.Found;
 }
 
