@@ -9,6 +9,7 @@
 #include "WinText.h"
 #include "ZEAssistantPage.h"
 #include "ZEImageWin.h"
+#include "ZEWindowObject.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ COLORREF Blend(COLORREF a, COLORREF b, int part, int whole) {
              mix(GetBValue(a), GetBValue(b)));
 }
 
-class TAssistantPage {
+class TAssistantPage final : public TZEWindowObject {
  public:
   TAssistantPage(TZEAssistant& assistant, std::size_t index, IZEAssistantAction* action)
       : FAssistant(assistant), FIndex(index), FForm(assistant.Forms[index]), FAction(action) {}
@@ -86,8 +87,8 @@ class TAssistantPage {
 
  private:
   static bool RegisterPageClass();
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND window) override { FWindow = window; }
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool Create(HWND parent);
   void CreateItem(std::size_t index, const TZERect& place);
   void Paint();
@@ -146,7 +147,7 @@ bool TAssistantPage::Create(HWND parent) {
   const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   FWindow = CreateWindowExW(exStyle, kAssistantClassName, WideText(FAssistant.Title), style, left, top, width,
-                            height, parent, nullptr, GetModuleHandleW(nullptr), this);
+                            height, parent, nullptr, GetModuleHandleW(nullptr), CreationParameter());
   if (!FWindow)
     return false;
   const HMENU menu = GetSystemMenu(FWindow, FALSE);
@@ -259,23 +260,6 @@ TNVModalResult TAssistantPage::Run(HWND parent) {
     SetForegroundWindow(parent);
   }
   return FResult;
-}
-
-LRESULT CALLBACK TAssistantPage::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* created = static_cast<TAssistantPage*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    created->FWindow = window;
-  }
-  auto* page = reinterpret_cast<TAssistantPage*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!page)
-    return DefWindowProcW(window, message, wParam, lParam);
-  // The page runs in the thread that handles exceptions: a fault in it can be reported nowhere.
-  try {
-    return page->Handle(message, wParam, lParam);
-  } catch (...) {
-    return 0;
-  }
 }
 
 LRESULT TAssistantPage::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

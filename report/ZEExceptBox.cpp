@@ -16,6 +16,7 @@
 #include "ZEImageWin.h"
 #include "ZEReportText.h"
 #include "ZEReporter.h"
+#include "ZEWindowObject.h"
 
 namespace {
 
@@ -84,11 +85,11 @@ TZESeconds SystemSeconds() {
                                  10'000'000);
 }
 
-class TExceptionBox {
+class TExceptionBox final : public TZEWindowObject {
  public:
   TExceptionBox(TIZEException& exception, IZEBoxReport& report, TZEBoxKind kind)
       : FException(exception), FReport(report), FKind(kind) {}
-  ~TExceptionBox() {
+  ~TExceptionBox() override {
     FReport.SetBoxWindow(0);
     if (FWindow && IsWindow(FWindow))
       DestroyWindow(FWindow);
@@ -101,8 +102,8 @@ class TExceptionBox {
   bool Reshow() const { return FReshow; }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND window) override { FWindow = window; }
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   bool Full() const { return FKind == TZEBoxKind::Full; }
   bool OwnerDrawn() const { return Full(); }
@@ -241,7 +242,7 @@ bool TExceptionBox::Create(bool makeSound) {
     style |= WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
   FWindow = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, kClassName, WideText(title), style,
                             FLayout.Left, FLayout.Top, FLayout.Window.Width, FLayout.Window.Height, nullptr,
-                            nullptr, GetModuleHandleW(nullptr), this);
+                            nullptr, GetModuleHandleW(nullptr), CreationParameter());
   if (!FWindow)
     return false;
   if (!FReportView) {
@@ -348,24 +349,6 @@ void TExceptionBox::RunModalLoop() {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
-  }
-}
-
-LRESULT CALLBACK TExceptionBox::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* box = static_cast<TExceptionBox*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box));
-    box->FWindow = window;
-  }
-  auto* box = reinterpret_cast<TExceptionBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!box)
-    return DefWindowProcW(window, message, wParam, lParam);
-  // The box runs in the thread that handles exceptions: a fault in it can be reported nowhere, and must not
-  // take the program's handling down with it.
-  try {
-    return box->Handle(message, wParam, lParam);
-  } catch (...) {
-    return 0;
   }
 }
 

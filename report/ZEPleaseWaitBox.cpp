@@ -83,9 +83,11 @@ bool TZEPleaseWaitBox::Show(HWND parent, bool activate) {
   const HWND window =
       CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClassName, WideText(FTitle),
                       WS_POPUP | WS_CAPTION, layout.Window.X, layout.Window.Y, layout.Window.Width,
-                      layout.Window.Height, parent, nullptr, GetModuleHandleW(nullptr), this);
-  if (!window)
+                      layout.Window.Height, parent, nullptr, GetModuleHandleW(nullptr), CreationParameter());
+  if (!window) {
+    FWindow = nullptr;
     return false;
+  }
   if (HMENU menu = GetSystemMenu(window, FALSE))
     for (const UINT entry : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
       DeleteMenu(menu, entry, MF_BYCOMMAND);
@@ -96,7 +98,6 @@ bool TZEPleaseWaitBox::Show(HWND parent, bool activate) {
   SendMessageW(FText, WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Get()), FALSE);
   SendMessageW(FBar, PBM_SETRANGE32, 0, TZEPleaseWaitProgress::kFull);
   FShownText.clear();
-  FWindow = window;
   Update();
   ShowWindow(window, activate ? SW_SHOW : SW_SHOWNOACTIVATE);
   BringWindowToTop(window);
@@ -130,9 +131,10 @@ void TZEPleaseWaitBox::ProcessMessages() {
 }
 
 void TZEPleaseWaitBox::Close() {
-  const HWND window = FWindow.exchange(nullptr);
-  if (window)
+  // Destroyed while it is still known: its last messages go to the window's own default handling.
+  if (const HWND window = FWindow.load())
     DestroyWindow(window);
+  FWindow = nullptr;
   FText = FBar = nullptr;
 }
 
@@ -151,27 +153,21 @@ void TZEPleaseWaitBox::Update() {
   SendMessageW(FBar, PBM_SETPOS, static_cast<WPARAM>(FProgress.Position()), 0);
 }
 
-LRESULT CALLBACK TZEPleaseWaitBox::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE)
-    SetWindowLongPtrW(window, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-  auto* box = reinterpret_cast<TZEPleaseWaitBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+LRESULT TZEPleaseWaitBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case kStepsChanged:
-      if (box && box->FWindow.load() == window)
-        box->Update();
+      Update();
       return 0;
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (box && item.CtlID == kImageId)
-        PaintZEImage(item.hwndItem, item.hDC, box->FImage ? &*box->FImage : nullptr,
-                     GetSysColor(COLOR_BTNFACE));
+      if (item.CtlID == kImageId)
+        PaintZEImage(item.hwndItem, item.hDC, FImage ? &*FImage : nullptr, GetSysColor(COLOR_BTNFACE));
       return TRUE;
     }
     case WM_CLOSE:
       // It goes when the report is complete, not before.
       return 0;
     default:
-      return DefWindowProcW(window, message, wParam, lParam);
+      return DefWindowProcW(FWindow.load(), message, wParam, lParam);
   }
 }

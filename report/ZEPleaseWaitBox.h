@@ -13,11 +13,12 @@
 #include "Handles.h"
 #include "ZEImageWin.h"
 #include "ZEPleaseWait.h"
+#include "ZEWindowObject.h"
 
-class TZEPleaseWaitBox {
+class TZEPleaseWaitBox final : public TZEWindowObject {
  public:
   explicit TZEPleaseWaitBox(std::u16string title);
-  ~TZEPleaseWaitBox();
+  ~TZEPleaseWaitBox() override;
   TZEPleaseWaitBox(const TZEPleaseWaitBox&) = delete;
   TZEPleaseWaitBox& operator=(const TZEPleaseWaitBox&) = delete;
 
@@ -32,7 +33,8 @@ class TZEPleaseWaitBox {
   void Close();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND window) override { FWindow = window; }
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Changed();
   void Update();
 

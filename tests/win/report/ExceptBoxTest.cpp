@@ -271,7 +271,7 @@ TEST(ExceptionBox, AfterARuntimeErrorContinueIsDisabledAndAltF4Closes) {
   ASSERT_TRUE(cont);
   EXPECT_FALSE(IsWindowEnabled(cont->Window));
   Screenshot(box, "exception-box-cant-continue");
-  // Closing the window takes the focused button's way unless that is continue: here close.
+  // With save focused, closing the window continues where the program can, and closes it here.
   Keys({VK_MENU, VK_F4});
   ASSERT_TRUE(shown.WaitEnded());
   EXPECT_EQ(shown.Actions.Closes, 1);
